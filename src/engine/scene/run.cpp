@@ -1,0 +1,84 @@
+#include "engine/scene/run.h"
+
+#include <stdexcept>
+
+#include "engine/scene/component.h"
+#include "engine/scene/log.h"
+
+namespace engine {
+
+Run* Run::current_ = nullptr;
+
+void System::Mark(Component& component) const {
+    component.systemMask_ |= 1u << bit;
+}
+
+Run::Run(RunOptions options)
+    : random(options.seed),
+      assets(std::move(options.assets)),
+      tasks(mainThread, options.workerThreads),
+      registry_(options.registry),
+      errorsAtStart_(Log::ErrorCount()) {
+    if (!registry_) throw std::logic_error("a run needs a class registry");
+    if (current_) throw std::logic_error("only one run at a time");
+    current_ = this;
+}
+
+Run::~Run() {
+    // Workers first, so that nothing posts while the scene goes; then the scene with its hooks, then the singletons
+    // in the reverse order of their making, then the systems.
+    tasks.Stop();
+    scene.Clear();
+    scene.FreeDestroyed();
+    while (!singletonOrder_.empty()) singletonOrder_.pop_back();
+    singletons_.clear();
+    systems_.clear();
+    current_ = nullptr;
+}
+
+Run& Run::Current() {
+    if (!current_) throw std::logic_error("no run in progress");
+    return *current_;
+}
+
+bool Run::HasCurrent() {
+    return current_ != nullptr;
+}
+
+void Run::Step(double seconds) {
+    time.Advance(seconds);
+    for (auto& system : systems_) system->Input();
+    for (auto& system : systems_) system->Poll();
+    mainThread.Drain();
+    scene.RunStarts();
+    scene.RunUpdates();
+    scene.RunLateUpdates();
+    for (auto& system : systems_) system->Animate();
+    scheduler.RunDue();
+    scheduler.RunEndOfFrame();
+    scene.FreeDestroyed();
+}
+
+void Run::Pause(bool paused) {
+    scene.BroadcastPause(paused);
+}
+
+void Run::Forget(Component& component) {
+    if (component.usesScheduler_) scheduler.CancelOwner(&component);
+    if (component.systemMask_ == 0) return;
+    for (auto& system : systems_) {
+        if (component.systemMask_ & (1u << system->bit)) system->Forget(component);
+    }
+}
+
+int Run::InFlight() const {
+    int count = tasks.InFlight() + static_cast<int>(mainThread.Pending());
+    for (auto& system : systems_) count += system->InFlight();
+    return count;
+}
+
+int64_t Run::Errors() const {
+    return Log::ErrorCount() - errorsAtStart_;
+}
+
+}  // namespace engine
