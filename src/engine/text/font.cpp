@@ -161,7 +161,7 @@ int FontLibrary::ResolveFont(std::string_view name) {
     const std::string key = Lower(name);
     if (auto found = chainByName_.find(key); found != chainByName_.end()) return found->second;
     int chain = kDefaultChain;
-    for (int i = 1; i < FaceCount(); ++i) {
+    for (int i = 1; i < FaceCount() && chain == kDefaultChain; ++i) {
         if (Lower(faces_[i]->family) == key) chain = AddChain(i);
     }
     const bool known = key.empty() || key == "arial" || (HasFaces() && Lower(faces_[0]->family) == key);
@@ -217,7 +217,7 @@ int FontLibrary::QuarterPixels(float pixelSize) {
 }
 
 AtlasGlyph FontLibrary::Rasterise(GlyphAtlas& atlas, GlyphRef glyph, float pixelSize) {
-    if (!glyph.Valid()) return AtlasGlyph{};
+    if (!glyph.Valid() || glyph.face >= FaceCount()) return AtlasGlyph{};
     const GlyphKey key{glyph.face, glyph.index, QuarterPixels(pixelSize)};
     if (const AtlasGlyph* stored = atlas.Find(key)) return *stored;
     Face& face = *faces_[glyph.face];

@@ -1,7 +1,7 @@
 // Writes sample layouts as pictures to look at. Not run by default:
 //     ladder-tests --gtest_also_run_disabled_tests --gtest_filter='TextPicture.*'
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
