@@ -144,6 +144,10 @@ TEST_F(TextLayoutTest, BestFitShrinksLongTextAndKeepsShortTextAtMaxSize) {
         const TextStyle larger{.fontSize = layout.fontSize + 1};
         EXPECT_GT(PreferredTextHeight(fonts, larger, text, 300), 100);
     }
+    // A word is shrunk onto one line rather than broken inside.
+    const TextLayout word = Lay(style, "Supercalifragilistic", 300, 100);
+    EXPECT_EQ(word.lines.size(), 1u);
+    EXPECT_LE(word.width, 300);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheTextInTheBox) {
