@@ -19,6 +19,7 @@
 #include "engine/scene/main_thread.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/tasks.h"
 #include "engine/scene/time.h"
 
@@ -69,6 +70,7 @@ public:
     Time time;
     Random random;
     Assets assets;
+    Screen screen;
     MainThreadQueue mainThread;
     Scheduler scheduler{time};
     TaskPool tasks;
@@ -113,6 +115,12 @@ public:
     T* FindSystem() const {
         auto it = systemsByType_.find(typeid(T));
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    /// The system of that type, added first if the run has none.
+    template <class T>
+    T& EnsureSystem() {
+        if (T* found = FindSystem<T>()) return *found;
+        return AddSystem<T>();
     }
     template <class T>
     T& system() const {

@@ -101,7 +101,7 @@ void SetPngTransforms(png_structp png, png_infop info) {
 }
 
 // png_error() jumps back to the setjmp below, past this frame: nothing here may own memory.
-bool DecodePngInto(PngStream& stream, Image& image, std::vector<png_bytep>& rows) {
+bool DecodePngInto(PngStream& stream, Bitmap& image, std::vector<png_bytep>& rows) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, PngError, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -142,7 +142,7 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, std::string_view nam
     stream.size = bytes.size();
     std::vector<png_bytep> rows;
     if (!DecodePngInto(stream, result.image, rows)) {
-        result.image = Image{};
+        result.image = Bitmap{};
         result.error = Named(
             name, stream.truncated ? std::string("truncated") : "damaged PNG (" + std::string(stream.message) + ")");
     }
@@ -192,7 +192,7 @@ void CmykRowToRgba(const uint8_t* cmyk, uint8_t* rgba, int width, bool inverted)
 }
 
 // The error handler jumps back to the setjmp below, past this frame: nothing here may own memory.
-bool DecodeJpegInto(std::span<const uint8_t> bytes, JpegDecode& state, Image& image) {
+bool DecodeJpegInto(std::span<const uint8_t> bytes, JpegDecode& state, Bitmap& image) {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&state.errors.base);
     state.errors.base.error_exit = JpegErrorExit;
@@ -233,7 +233,7 @@ ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, std::string_view na
     ImageDecodeResult result;
     JpegDecode state;
     if (DecodeJpegInto(bytes, state, result.image)) return result;
-    result.image = Image{};
+    result.image = Bitmap{};
     if (state.tooLarge) {
         result.error = Named(name, SizeText(state.width, state.height));
     } else if (state.errors.endOfData) {
@@ -244,12 +244,12 @@ ImageDecodeResult DecodeJpeg(std::span<const uint8_t> bytes, std::string_view na
     return result;
 }
 
-bool SizeIsConsistent(const Image& image) {
+bool SizeIsConsistent(const Bitmap& image) {
     return !image.Empty() && image.width > 0 && image.height > 0 &&
            image.rgba.size() == size_t(image.width) * image.height * 4;
 }
 
-bool EncodePngInto(const Image& image, PngStream& stream) {
+bool EncodePngInto(const Bitmap& image, PngStream& stream) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &stream, PngError, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -273,7 +273,7 @@ struct JpegEncode {
     unsigned long size = 0;
 };
 
-bool EncodeJpegInto(const Image& image, int quality, JpegEncode& state) {
+bool EncodeJpegInto(const Bitmap& image, int quality, JpegEncode& state) {
     jpeg_compress_struct info{};
     info.err = jpeg_std_error(&state.errors.base);
     state.errors.base.error_exit = JpegErrorExit;
@@ -304,10 +304,10 @@ bool EncodeJpegInto(const Image& image, int quality, JpegEncode& state) {
 ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, std::string_view name) {
     if (StartsWith(bytes, kPngSignature)) return DecodePng(bytes, name);
     if (StartsWith(bytes, kJpegSignature)) return DecodeJpeg(bytes, name);
-    return {Image{}, Named(name, "not a PNG or JPEG")};
+    return {Bitmap{}, Named(name, "not a PNG or JPEG")};
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const Bitmap& image) {
     std::vector<uint8_t> bytes;
     if (!SizeIsConsistent(image)) return bytes;
     PngStream stream;
@@ -316,7 +316,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
     return bytes;
 }
 
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
+std::vector<uint8_t> EncodeJpeg(const Bitmap& image, int quality) {
     constexpr int kLowest = 1;
     constexpr int kHighest = 100;
     std::vector<uint8_t> bytes;
@@ -329,8 +329,8 @@ std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
     return bytes;
 }
 
-Image ResizeImage(const Image& image, int width, int height) {
-    Image resized;
+Bitmap ResizeImage(const Bitmap& image, int width, int height) {
+    Bitmap resized;
     if (!SizeIsConsistent(image) || width < 1 || height < 1 || TooLarge(width, height)) return resized;
     resized.width = width;
     resized.height = height;
@@ -339,7 +339,7 @@ Image ResizeImage(const Image& image, int width, int height) {
     constexpr int kAlphaChannel = 3;
     if (!stbir_resize_uint8_srgb(image.rgba.data(), image.width, image.height, 0, resized.rgba.data(), width, height, 0,
                                  kChannels, kAlphaChannel, 0)) {
-        return Image{};
+        return Bitmap{};
     }
     return resized;
 }

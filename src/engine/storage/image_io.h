@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ inline constexpr int64_t kMaxImagePixels = int64_t{64} * 1024 * 1024;
 /// The picture, or an error that names the source: "name: not a PNG or JPEG", "name: 100000×100000 is too large",
 /// "name: truncated", "name: damaged PNG (...)", "name: damaged JPEG (...)".
 struct ImageDecodeResult {
-    Image image;
+    Bitmap image;
     std::string error;
 
     explicit operator bool() const { return error.empty(); }
@@ -36,13 +36,13 @@ struct ImageDecodeResult {
 ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, std::string_view name);
 
 /// An 8-bit RGBA PNG; empty for an empty picture.
-std::vector<uint8_t> EncodePng(const Image& image);
+std::vector<uint8_t> EncodePng(const Bitmap& image);
 
 /// A colour JPEG at quality 1..100 (clamped); alpha is dropped. Empty for an empty picture.
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality = 90);
+std::vector<uint8_t> EncodeJpeg(const Bitmap& image, int quality = 90);
 
 /// The picture scaled to width × height with a filtered, alpha-weighted resample in sRGB; an empty picture when
 /// either size is below 1 or above the decoding limits.
-Image ResizeImage(const Image& image, int width, int height);
+Bitmap ResizeImage(const Bitmap& image, int width, int height);
 
 }  // namespace engine

@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
+using engine::Bitmap;
 using engine::DecodeImage;
 using engine::EncodeJpeg;
 using engine::EncodePng;
-using engine::Image;
 using engine::ResizeImage;
 
 namespace {
 
-Image Pattern(int width, int height) {
-    Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+Bitmap Pattern(int width, int height) {
+    Bitmap image{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* p = image.Pixel(x, y);
@@ -26,8 +26,8 @@ Image Pattern(int width, int height) {
     return image;
 }
 
-Image Solid(int width, int height, std::array<uint8_t, 4> rgba) {
-    Image image{width, height, {}};
+Bitmap Solid(int width, int height, std::array<uint8_t, 4> rgba) {
+    Bitmap image{width, height, {}};
     for (int i = 0; i < width * height; ++i) image.rgba.insert(image.rgba.end(), rgba.begin(), rgba.end());
     return image;
 }
@@ -67,7 +67,7 @@ std::vector<uint8_t> Flipped(std::vector<uint8_t> bytes, size_t at) {
 }
 
 TEST(ImageIo, PngKeepsEveryPixelAndJpegComesClose) {
-    Image original = Pattern(37, 21);
+    Bitmap original = Pattern(37, 21);
     auto png = DecodeImage(EncodePng(original), "a.png");
     ASSERT_TRUE(png) << png.error;
     EXPECT_EQ(png.image.width, 37);
@@ -83,8 +83,8 @@ TEST(ImageIo, PngKeepsEveryPixelAndJpegComesClose) {
         worst = std::max(worst, std::abs(jpeg.image.rgba[i] - expected));
     }
     EXPECT_LE(worst, 12);
-    EXPECT_TRUE(EncodePng(Image{}).empty());
-    EXPECT_TRUE(EncodeJpeg(Image{}).empty());
+    EXPECT_TRUE(EncodePng(Bitmap{}).empty());
+    EXPECT_TRUE(EncodeJpeg(Bitmap{}).empty());
 }
 
 // Small files made by hand in the less common PNG layouts, each with the RGBA it must give.
@@ -170,14 +170,14 @@ TEST(ImageIo, ResizeKeepsColoursAndRefusesImpossibleSizes) {
                   (std::vector<uint8_t>{200, 40, 10, 255}));
     }
     // Transparent pixels must not bleed their colour into the visible ones.
-    Image edge = Solid(8, 1, {255, 255, 255, 255});
+    Bitmap edge = Solid(8, 1, {255, 255, 255, 255});
     for (int x = 4; x < 8; ++x) *reinterpret_cast<uint32_t*>(edge.Pixel(x, 0)) = 0;
     auto shrunk = ResizeImage(edge, 2, 1);
     EXPECT_EQ(shrunk.Pixel(0, 0)[0], 255);
 
     EXPECT_TRUE(ResizeImage(Pattern(4, 4), 0, 4).Empty());
     EXPECT_TRUE(ResizeImage(Pattern(4, 4), 20000, 4).Empty());
-    EXPECT_TRUE(ResizeImage(Image{}, 4, 4).Empty());
+    EXPECT_TRUE(ResizeImage(Bitmap{}, 4, 4).Empty());
 }
 
 }  // namespace
