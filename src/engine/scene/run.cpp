@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/log.h"
+#include "engine/scene/prefab.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
@@ -16,9 +18,11 @@ void System::Mark(Component& component) const {
 Run::Run(RunOptions options)
     : random(options.seed),
       assets(std::move(options.assets)),
+      profile(options.profile),
       tasks(mainThread, options.workerThreads),
       registry_(options.registry),
-      errorsAtStart_(Log::ErrorCount()) {
+      errorsAtStart_(Log::ErrorCount()),
+      dataFolder_(options.dataFolder.empty() ? Preferences::DefaultFolder() : options.dataFolder) {
     if (!registry_) throw std::logic_error("a run needs a class registry");
     if (current_) throw std::logic_error("only one run at a time");
     current_ = this;
@@ -33,7 +37,13 @@ Run::~Run() {
     while (!singletonOrder_.empty()) singletonOrder_.pop_back();
     singletons_.clear();
     systems_.clear();
+    prefs_.reset();  // writes what is unsaved
     current_ = nullptr;
+}
+
+Preferences& Run::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<Preferences>(Preferences::Options{.folder = dataFolder_});
+    return *prefs_;
 }
 
 Run& Run::Current() {
@@ -57,6 +67,25 @@ void Run::Step(double seconds) {
     scheduler.RunDue();
     scheduler.RunEndOfFrame();
     scene.FreeDestroyed();
+    if (!pendingScene_.empty()) {
+        std::string name = std::exchange(pendingScene_, {});
+        scene.Clear();
+        scene.FreeDestroyed();
+        try {
+            Prefab::Load(*this, "Scenes/" + name)->Instantiate();
+        } catch (const TemplateError& error) {
+            Log::Error("LoadScene ", name, ": ", error.what());
+        }
+    }
+}
+
+bool Run::LoadScene(std::string name) {
+    if (!assets.FindResource("Scenes/" + name, {".prefab"})) {
+        Log::Error("LoadScene: no scene '", name, "'");
+        return false;
+    }
+    pendingScene_ = std::move(name);
+    return true;
 }
 
 void Run::Pause(bool paused) {

@@ -17,6 +17,7 @@
 
 #include "engine/scene/assets.h"
 #include "engine/scene/main_thread.h"
+#include "engine/scene/profile.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/screen.h"
@@ -27,6 +28,7 @@ namespace engine {
 
 class Component;
 class Registry;
+class Preferences;
 
 /// A part of the engine that takes a turn in each frame: input handling, polling for results, animation. It is told
 /// when a component that it holds something for is destroyed, so that nothing outlives its owner.
@@ -54,6 +56,9 @@ struct RunOptions {
     uint64_t seed = 1;
     int workerThreads = 2;
     Assets::Roots assets;
+    Profile profile;
+    /// Where preferences and caches live; empty: the user's data folder.
+    std::filesystem::path dataFolder;
 };
 
 class Run {
@@ -71,18 +76,27 @@ public:
     Random random;
     Assets assets;
     Screen screen;
+    const Profile profile;
     MainThreadQueue mainThread;
     Scheduler scheduler{time};
     TaskPool tasks;
     Scene scene{*this};
 
     const Registry& registry() const { return *registry_; }
+    /// The preference store of this run, made on first use in the data folder.
+    Preferences& prefs();
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     /// Steps one frame of `seconds` of unscaled time: input, outside results, first-frame hooks, per-frame hooks,
     /// animation, delayed calls and sequences, end-of-frame waits, deferred destruction. Drawing is separate.
     void Step(double seconds);
     /// Tells every component that the app was paused or resumed.
     void Pause(bool paused);
+    /// Replaces the scene, at the end of this frame, with the template "Scenes/NAME". False when there is none.
+    bool LoadScene(std::string name);
+    /// Asks the program to end once this frame is over; the host reads it.
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     /// A per-run singleton, made on first use. It is stored before its `Init` runs, so `Init` may reach it again.
     template <class T>
@@ -144,6 +158,10 @@ private:
     std::unordered_map<std::type_index, void*> singletons_;
     std::vector<std::shared_ptr<void>> singletonOrder_;
     int64_t errorsAtStart_;
+    std::string pendingScene_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Preferences> prefs_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+/// The programs' launch options. They begin with `--`; the host takes them off the argument list, and what is left
+/// is the app's. `ladder-drive` adds a few of its own (seed, locale, profile, frame rate).
+///
+///     host::LaunchOptions options = host::ParseLaunchOptions(argc, argv, host::OptionSet::Drive);
+///     if (!options.error.empty()) { std::fprintf(stderr, "%s\n", options.error.c_str()); return 2; }
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/assets.h"
+#include "engine/scene/profile.h"
+
+namespace host {
+
+enum class OptionSet { Game, Drive };
+
+struct LaunchOptions {
+    std::vector<std::string> editions;
+    std::vector<std::filesystem::path> overlays;
+    std::filesystem::path data;  // empty: the user's data folder (the drive: a new temporary folder)
+    int width = 0, height = 0;   // 0: the program's default
+    bool editor = false;
+    bool verbose = false;
+    bool help = false;
+    // The drive's.
+    uint64_t seed = 1;
+    std::string locale = "en_US";
+    std::optional<engine::Platform> platform;
+    int fps = 60;
+    /// What the app sees.
+    std::vector<std::string> rest;
+    /// Set when an option is malformed; the program prints it and exits.
+    std::string error;
+};
+
+LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet set);
+std::string LaunchHelp(const std::string& program, OptionSet set);
+
+/// The folders that the app's files come from: overlays first, then editions in the order given, then the base
+/// Assets beside the program. An edition that does not exist is an error.
+engine::Assets::Roots AssetRoots(const LaunchOptions& options, std::string* error);
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+}  // namespace host
