@@ -1,0 +1,201 @@
+#include "support/app_run.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/events.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "main/classes.h"
+
+namespace ladder::testing {
+
+namespace {
+constexpr int kSettleFrames = 60 * 120;
+
+std::filesystem::path NewTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ladder-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+bool Visible(const engine::GameObject& object) { return object.IsAlive() && object.activeInHierarchy(); }
+}  // namespace
+
+AppRun::AppRun(AppRunOptions options) : options_(std::move(options)) {
+    if (options_.data.empty()) {
+        ownedData_ = NewTemporaryFolder();
+        options_.data = ownedData_;
+    }
+    registry_ = std::make_unique<engine::Registry>();
+    RegisterClasses(*registry_);
+    Start();
+}
+
+AppRun::~AppRun() {
+    host_.reset();
+    if (!ownedData_.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(ownedData_, error);
+    }
+}
+
+void AppRun::Start() {
+    host::LaunchOptions launch;
+    launch.editions = options_.editions;
+    launch.overlays = options_.overlays;
+    launch.data = options_.data;
+    launch.width = options_.width;
+    launch.height = options_.height;
+    launch.seed = options_.seed;
+    launch.locale = options_.locale;
+    launch.verbose = options_.verbose;
+    launch.editor = options_.editor;
+    // A stepped run keeps calendar time repeatable: it starts at a fixed date.
+    host_ = std::make_unique<host::AppHost>(*registry_, engine::Profile{options_.platform, options_.editor}, launch);
+    host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
+    if (run().assets.FindResource("Scenes/" + options_.scene, {".prefab"})) host_->Boot(options_.scene);
+}
+
+void AppRun::Restart() {
+    host_.reset();
+    Start();
+}
+
+void AppRun::Frame() { host_->Step(1.0 / options_.fps); }
+
+void AppRun::Wait(double seconds) {
+    int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+bool AppRun::Settle() {
+    for (int i = 0; i < kSettleFrames; ++i) {
+        if (run().InFlight() == 0) return true;
+        Frame();
+    }
+    return run().InFlight() == 0;
+}
+
+void AppRun::Down(float x, float y) {
+    host_->PointerDown(0, x, y);
+    Frame();
+}
+
+void AppRun::Move(float x, float y) {
+    host_->PointerMove(0, x, y);
+    Frame();
+}
+
+void AppRun::Up(float x, float y) {
+    host_->PointerUp(0, x, y);
+    Frame();
+}
+
+void AppRun::Key(const std::string& name) {
+    host_->Key(name, true);
+    Frame();
+    host_->Key(name, false);
+    Frame();
+}
+
+void AppRun::Click(const std::string& binding, int index) {
+    auto dot = binding.find('.');
+    if (dot == std::string::npos) throw std::runtime_error("click takes Class.Handler");
+    std::string className = binding.substr(0, dot), handler = binding.substr(dot + 1);
+    const engine::ClassInfo* wanted = run().registry().Find(className);
+    if (!wanted) throw std::runtime_error("no class " + className);
+    std::vector<engine::Button*> matches;
+    run().scene.Walk(
+        [&](engine::GameObject& object) {
+            auto* button = object.GetComponent<engine::Button>();
+            if (!button || !button->isActiveAndEnabled() || button->onClick.Empty()) return;
+            if (button->onClick.handler == handler && button->onClick.info->IsA(*wanted)) matches.push_back(button);
+        },
+        false);
+    if (index < 0 || index >= static_cast<int>(matches.size())) {
+        throw std::runtime_error("no visible button bound to " + binding + (index ? " #" + std::to_string(index) : ""));
+    }
+    engine::Button* button = matches[index];
+    engine::GameObject& target = button->object();
+    glm::vec2 center = target.worldRect().Center();
+    engine::Graphic* hit = run().system<engine::EventSystem>().Raycast(center);
+    if (!hit || !(&hit->object() == &target || hit->object().IsChildOf(&target))) {
+        throw std::runtime_error(binding + " is covered" + (hit ? " by " + hit->object().Path() : std::string()));
+    }
+    Down(center.x, center.y);
+    Up(center.x, center.y);
+}
+
+void AppRun::Resize(int width, int height) {
+    host_->Resize(width, height);
+    Frame();
+}
+
+void AppRun::Pause() {
+    host_->Pause(true);
+    Frame();
+}
+
+void AppRun::Resume() {
+    host_->Pause(false);
+    Frame();
+}
+
+nlohmann::json AppRun::Find(const std::string& className) {
+    const engine::ClassInfo* wanted = run().registry().Find(className);
+    if (!wanted) throw std::runtime_error("no class " + className);
+    nlohmann::json found = nlohmann::json::array();
+    run().scene.Walk([&](engine::GameObject& object) {
+        for (auto& component : object.components()) {
+            if (!component->IsAlive()) continue;
+            const engine::ClassInfo* info = run().registry().ClassOf(*component);
+            if (!info || !info->IsA(*wanted)) continue;
+            glm::vec3 position = object.position();
+            engine::Json fields;
+            run().registry().WriteFields(*component, fields);
+            nlohmann::json entry = {{"object", object.name},
+                                    {"active", object.activeInHierarchy()},
+                                    {"position", {position.x, position.y, position.z}},
+                                    {"fields", nlohmann::json::parse(fields.dump())}};
+            if (object.isRect()) {
+                engine::Rect rect = object.worldRect();
+                entry["rect"] = {rect.x, rect.y, rect.width, rect.height};
+            }
+            found.push_back(std::move(entry));
+        }
+    });
+    return found;
+}
+
+std::vector<std::string> AppRun::Texts() {
+    std::vector<std::string> texts;
+    for (engine::Canvas* canvas : engine::CanvasDrawList::Canvases(run().scene)) {
+        canvas->object().Walk(
+            [&](engine::GameObject& object) {
+                auto* text = object.GetComponent<engine::Text>();
+                if (text && Visible(object) && text->enabled() && text->color.a > 0 && !text->text.empty()) {
+                    texts.push_back(text->text);
+                }
+            },
+            false);
+    }
+    return texts;
+}
+
+nlohmann::json AppRun::Prefs() { return nlohmann::json::parse(run().prefs().AllAsJson().dump()); }
+
+nlohmann::json AppRun::Stats() {
+    return {{"objects", run().scene.ObjectCount()},
+            {"tweens", 0},
+            {"waits", run().scheduler.WaitCount()},
+            {"timeScale", run().time.timeScale},
+            {"errors", run().Errors()},
+            {"drawCalls", 0}};
+}
+
+}  // namespace ladder::testing

@@ -1,0 +1,74 @@
+#pragma once
+/// The whole app on a stepped clock, with no window: what the scenario tests and `ladder-drive` play through.
+///
+///     AppRun app({.locale = "en_US"});
+///     app.Click("UIHomeSideBar.OnClickBtnSetting");
+///     app.Wait(1);
+///     EXPECT_THAT(app.Texts(), Contains("Settings"));
+///
+/// Nothing leaves the machine: requests to any host but loopback fail at once. Errors that the frame loop catches
+/// are counted in `Stats()`.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "host/app_host.h"
+
+namespace ladder::testing {
+
+struct AppRunOptions {
+    std::vector<std::string> editions;
+    std::vector<std::filesystem::path> overlays;
+    std::filesystem::path data;  // empty: a new temporary folder, removed with the AppRun
+    int width = 1080, height = 1920;
+    uint64_t seed = 1;
+    std::string locale = "en_US";
+    engine::Platform platform = engine::Platform::Android;
+    bool editor = false;
+    int fps = 60;
+    bool verbose = false;
+    std::string scene = "Main";
+};
+
+class AppRun {
+public:
+    explicit AppRun(AppRunOptions options = {});
+    ~AppRun();
+
+    engine::Run& run() { return host_->run(); }
+    host::AppHost& host() { return *host_; }
+
+    /// Steps `seconds` of unscaled time, at least one frame.
+    void Wait(double seconds);
+    void Frame();
+    /// Steps until no request or worker is in flight (bounded).
+    bool Settle();
+    void Down(float x, float y);
+    void Move(float x, float y);
+    void Up(float x, float y);
+    void Key(const std::string& name);
+    /// Presses and releases the N-th visible button bound to Class.Handler, through real hit-testing. Throws
+    /// std::runtime_error when there is none or something covers it.
+    void Click(const std::string& binding, int index = 0);
+    void Resize(int width, int height);
+    void Pause();
+    void Resume();
+    /// Ends the app and starts it again on the same preferences.
+    void Restart();
+
+    nlohmann::json Find(const std::string& className);
+    std::vector<std::string> Texts();
+    nlohmann::json Prefs();
+    nlohmann::json Stats();
+
+private:
+    void Start();
+    AppRunOptions options_;
+    std::filesystem::path ownedData_;
+    std::unique_ptr<engine::Registry> registry_;
+    std::unique_ptr<host::AppHost> host_;
+};
+
+}  // namespace ladder::testing
