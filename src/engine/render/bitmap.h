@@ -2,6 +2,7 @@
 /// A picture in memory: 8-bit RGBA rows, the first row at the top, as files store them.
 /// Decoding and encoding live in storage/image_io.h; uploading in render/texture.h.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
