@@ -8,7 +8,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/events.h"
 #include "engine/canvas/text.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/log.h"
+#include "engine/storage/image_io.h"
 #include "engine/storage/preferences.h"
 #include "main/classes.h"
 
@@ -195,7 +197,17 @@ nlohmann::json AppRun::Stats() {
             {"waits", run().scheduler.WaitCount()},
             {"timeScale", run().time.timeScale},
             {"errors", run().Errors()},
-            {"drawCalls", 0}};
+            {"drawCalls", run().EnsureSystem<engine::Graphics>().DrawCalls()}};
+}
+
+void AppRun::Shot(const std::filesystem::path& file) {
+    engine::Bitmap picture = run().EnsureSystem<engine::Graphics>().Capture();
+    if (picture.Empty()) throw std::runtime_error("shot: nothing could be drawn (no GL context)");
+    std::vector<uint8_t> png = engine::EncodePng(picture);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    if (out) written = std::fclose(out) == 0 && written;
+    if (!written) throw std::runtime_error("shot: cannot write " + file.string());
 }
 
 }  // namespace ladder::testing

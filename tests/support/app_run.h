@@ -62,6 +62,8 @@ public:
     std::vector<std::string> Texts();
     nlohmann::json Prefs();
     nlohmann::json Stats();
+    /// Draws the frame and writes it as PNG. Throws when it cannot.
+    void Shot(const std::filesystem::path& file);
 
 private:
     void Start();

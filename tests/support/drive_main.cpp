@@ -60,6 +60,9 @@ json Execute(ladder::testing::AppRun& app, const std::string& line) {
         return app.Prefs();
     } else if (command == "stats") {
         return app.Stats();
+    } else if (command == "shot") {
+        if (words.size() < 2) throw std::runtime_error("shot: which file?");
+        app.Shot(words[1]);
     } else {
         throw std::runtime_error("unknown command '" + command + "'");
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ void Canvas::LateUpdate() {
 
 void Canvas::Fit() {
     GameObject& self = object();
-    if (renderMode == RenderMode::WorldSpace || self.parent()) return;
+    if (renderMode == RenderMode::WorldSpace || (self.parent() && self.parent()->GetComponentInParent<Canvas>())) return;
     const Screen& screen = run().screen;
     glm::vec2 pixels(screen.width, screen.height);
     if (auto* scaler = self.GetComponent<CanvasScaler>()) {
@@ -224,11 +225,16 @@ void RawImage::SetNativeSize() {
 
 std::vector<Canvas*> CanvasDrawList::Canvases(Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (auto& root : scene.roots()) {
-        if (!root->activeInHierarchy()) continue;
-        if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled())
+    // Root canvases: those with no canvas above them. A canvas inside another is drawn as part of it.
+    std::function<void(GameObject&)> visit = [&](GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) {
             canvases.push_back(canvas);
-    }
+            return;
+        }
+        for (auto& child : object.children()) visit(*child);
+    };
+    for (auto& root : scene.roots()) visit(*root);
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         bool aCamera = a->renderMode != RenderMode::ScreenSpaceOverlay;
         bool bCamera = b->renderMode != RenderMode::ScreenSpaceOverlay;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/batch2d.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
@@ -116,7 +117,6 @@ inline std::span<const EnumEntry<ImageType>> EnumNames(ImageType) {
         {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}};
     return names;
 }
-enum class FillMethod { Horizontal, Vertical, Radial360 };
 inline std::span<const EnumEntry<FillMethod>> EnumNames(FillMethod) {
     static constexpr EnumEntry<FillMethod> names[] = {{"Horizontal", FillMethod::Horizontal},
                                                       {"Vertical", FillMethod::Vertical},

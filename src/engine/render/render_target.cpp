@@ -105,14 +105,14 @@ unsigned RenderTarget::ResolvedFramebuffer() {
     return resolveFramebuffer;
 }
 
-Image RenderTarget::ReadPixels() {
+Bitmap RenderTarget::ReadPixels() {
     unsigned framebuffer = ResolvedFramebuffer();
     if (!framebuffer) return {};
-    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    Bitmap image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    // GL gives the bottom row first; an Image starts at the top.
+    // GL gives the bottom row first; an Bitmap starts at the top.
     size_t stride = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> row(stride);
     for (int y = 0; y < height / 2; ++y) {

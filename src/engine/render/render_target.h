@@ -6,11 +6,11 @@
 ///
 ///     RenderTarget screen(1080, 1920, 4);
 ///     renderer.Render(screen, frame);
-///     Image shot = screen.ReadPixels();   // rows top first
+///     Bitmap shot = screen.ReadPixels();   // rows top first
 
 #include <cstdint>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ public:
     /// Changes the size; the content is lost.
     void Resize(int newWidth, int newHeight);
     /// The resolved colour, rows top first. Needs a current GL context; otherwise it is empty.
-    Image ReadPixels();
+    Bitmap ReadPixels();
 
     /// For the render classes: makes this the framebuffer that draws go to, with its whole area as viewport.
     bool BindForDrawing();

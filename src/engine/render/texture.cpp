@@ -24,7 +24,7 @@ Texture::Texture(int w, int h, TextureFormat textureFormat, TextureOptions textu
     pixels.assign(static_cast<size_t>(width) * height * BytesPerPixel(), 0);
 }
 
-Texture::Texture(const Image& image, TextureOptions textureOptions)
+Texture::Texture(const Bitmap& image, TextureOptions textureOptions)
     : Texture(image.Empty() ? 1 : image.width, image.Empty() ? 1 : image.height, TextureFormat::Rgba, textureOptions) {
     if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
         if (!image.Empty()) Log::Error("Texture: the picture has fewer bytes than its size needs");
@@ -43,7 +43,7 @@ Texture Texture::Alpha(int w, int h, std::span<const uint8_t> alpha, TextureOpti
 }
 
 Texture Texture::White() {
-    Image white{1, 1, {255, 255, 255, 255}};
+    Bitmap white{1, 1, {255, 255, 255, 255}};
     return Texture(white, {.filter = TextureFilter::Nearest});
 }
 
@@ -99,7 +99,7 @@ void Texture::CopyRows(int x, int y, int w, int h, const uint8_t* source, int so
     }
 }
 
-void Texture::Update(int x, int y, const Image& image) {
+void Texture::Update(int x, int y, const Bitmap& image) {
     if (format != TextureFormat::Rgba) {
         Log::Error("Texture: an RGBA update given to an alpha texture");
         return;

@@ -5,7 +5,7 @@
 ///
 ///     Texture icon(image, {.filter = TextureFilter::Linear, .mipmaps = true});
 ///     Texture atlas = Texture::Alpha(1024, 1024);
-///     atlas.UpdateAlpha(x, y, w, h, glyphBytes);           // rows top first, like an Image
+///     atlas.UpdateAlpha(x, y, w, h, glyphBytes);           // rows top first, like an Bitmap
 ///     glm::vec4 uv = atlas.UvOfPixels(x, y, w, h);           // u0, v0, u1, v1 with v = 0 at the bottom
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ struct TextureOptions {
 
 class Texture {
 public:
-    explicit Texture(const Image& image, TextureOptions options = {});
+    explicit Texture(const Bitmap& image, TextureOptions options = {});
     /// An alpha-only texture; `alpha` is width * height bytes, rows top first, or empty for all zero.
     static Texture Alpha(int width, int height, std::span<const uint8_t> alpha = {}, TextureOptions options = {});
     /// One white pixel: what "no texture" draws with.
@@ -48,11 +48,11 @@ public:
     const TextureOptions& Options() const { return options; }
     void SetOptions(TextureOptions value);
 
-    /// Replaces a rectangle of an RGBA texture; (x, y) is the top-left pixel, as in an Image. Parts outside are cut.
-    void Update(int x, int y, const Image& pixels);
+    /// Replaces a rectangle of an RGBA texture; (x, y) is the top-left pixel, as in an Bitmap. Parts outside are cut.
+    void Update(int x, int y, const Bitmap& pixels);
     /// Replaces a rectangle of an alpha texture; `alpha` is w * h bytes, rows top first.
     void UpdateAlpha(int x, int y, int w, int h, std::span<const uint8_t> alpha);
-    /// The uv rectangle (u0, v0, u1, v1) of a pixel rectangle given as in an Image (top-left origin).
+    /// The uv rectangle (u0, v0, u1, v1) of a pixel rectangle given as in an Bitmap (top-left origin).
     glm::vec4 UvOfPixels(float x, float y, float w, float h) const;
 
     /// For the render classes: uploads when needed and binds to a texture unit.

@@ -125,12 +125,14 @@ void ApplyRect(GameObject& object, const Json& rect, Spot& spot) {
             object.SetPivot(Vector<2>(value, at));
         } else if (key == "size") {
             object.SetSizeDelta(Vector<2>(value, at));
+        } else if (key == "pos") {
+            object.SetAnchoredPosition(Vector<2>(value, at));
         } else if (key == "offset") {
             glm::vec4 inset = Vector<4>(value, at);  // left, bottom, right, top
             object.SetOffsetMin({inset.x, inset.y});
             object.SetOffsetMax({-inset.z, -inset.w});
         } else {
-            at.Fail("unknown key; a rect has \"anchor\", \"pivot\", \"size\" and \"offset\"");
+            at.Fail("unknown key; a rect has \"anchor\", \"pivot\", \"size\", \"pos\" and \"offset\"");
         }
     }
 }

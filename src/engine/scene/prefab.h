@@ -17,7 +17,7 @@
 ///     }
 ///
 /// Object keys: "name", "active", "layer", "pos" ([x, y] or [x, y, z]; for canvas objects the anchored position),
-/// "rot" (Euler degrees), "scale" (a number or [x, y, z]), "rect" ({"anchor", "pivot", "size", "offset"}),
+/// "rot" (Euler degrees), "scale" (a number or [x, y, z]), "rect" ({"anchor", "pivot", "size", "pos", "offset"}),
 /// "children", "prefab" (a nested template; the other keys then change its root), and "set" ({"Path/In/It": {...}}:
 /// changes to objects inside a nested template). Every key that begins with a capital names a component class; a
 /// list of objects there adds several. A reference "@Path/To/Child" is relative to the file's root object; "@" is the

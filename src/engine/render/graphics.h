@@ -1,0 +1,47 @@
+#pragma once
+/// Drawing a frame of the run: the world through its cameras, then the canvases, into the screen's off-screen target.
+/// Drawing is optional: a run that is only stepped never makes a GL context. The first draw makes one, in the window
+/// the host gave, or in a hidden window of its own (tests, tools and the drive have no display to show).
+///
+///     auto& graphics = run.EnsureSystem<Graphics>();
+///     graphics.Draw();                      // into graphics.screen(), sized to run.screen
+///     Bitmap shot = graphics.screen().ReadPixels();
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/canvas_painter.h"
+#include "engine/render/render_target.h"
+#include "engine/render/window.h"
+#include "engine/scene/color.h"
+#include "engine/scene/run.h"
+
+namespace engine {
+
+class Graphics : public System {
+public:
+    /// Multisampling of the screen target.
+    static constexpr int kSamples = 4;
+
+    /// Draws into the host's window from now on (it must outlive this system).
+    void UseWindow(Window* window) { window_ = window; }
+    /// Draws one frame; false when no GL context can be made.
+    bool Draw();
+    /// Draws a frame and reads it back, rows top first; empty when nothing can be drawn.
+    Bitmap Capture();
+    RenderTarget& screen();
+    int DrawCalls() const { return drawCalls_; }
+    /// The colour behind everything when no camera clears the screen.
+    Color background = Color::Bytes(36, 50, 74);
+
+private:
+    bool Ready();
+
+    Window* window_ = nullptr;
+    std::unique_ptr<Window> ownWindow_;
+    std::unique_ptr<RenderTarget> screen_;
+    CanvasPainter canvas_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine
