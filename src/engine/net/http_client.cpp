@@ -276,6 +276,7 @@ private:
     const Options options_;
     CURLM* multi_ = nullptr;
     std::atomic<HttpRequestId> nextId_{1};
+    bool polling_ = false;
 
     // Main side: requests that may still call back. Entries are shared so that a callback may cancel itself.
     mutable std::mutex callbacksMutex_;
@@ -366,6 +367,9 @@ int HttpClient::Impl::InFlight() const {
 }
 
 void HttpClient::Impl::Poll() {
+    // A callback that polls again would deliver later events of its own request before the rest of this batch.
+    if (polling_) return;
+    polling_ = true;
     std::deque<Event> events;
     {
         std::lock_guard lock(queueMutex_);
@@ -392,6 +396,7 @@ void HttpClient::Impl::Poll() {
                 break;
         }
     }
+    polling_ = false;
 }
 
 void HttpClient::Impl::Push(Event event) {

@@ -111,7 +111,8 @@ public:
     void CancelOwner(HttpOwner owner);
     void CancelAll();
 
-    /// Runs the callbacks of everything that happened since the last call. Main thread only.
+    /// Runs the callbacks of everything that happened since the last call. Main thread only; a call from inside a
+    /// callback does nothing.
     void Poll();
     /// Requests started and neither completed (through Poll) nor cancelled.
     int InFlight() const;
