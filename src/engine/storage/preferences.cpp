@@ -169,7 +169,10 @@ void Preferences::SetAside(const std::string& why) {
     }
     Log::Warn("Preferences: ", filePath_.string(), " is damaged (", why, "); set aside as ", aside.string());
     // The next save writes what could be read, so that the store is whole on disk again.
-    if (!values_.empty()) ++revision_;
+    if (!values_.empty()) {
+        firstUnsavedChange_ = std::chrono::steady_clock::now();
+        ++revision_;
+    }
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {

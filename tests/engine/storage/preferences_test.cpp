@@ -105,6 +105,27 @@ TEST_F(PreferencesTest, TheWriterSavesAChangeWithoutBeingAsked) {
     EXPECT_EQ(prefs.SaveCount(), 1);
 }
 
+// As a thread that waited for SIGTERM would: flushes while the game goes on changing values.
+TEST_F(PreferencesTest, AFlushFromAnotherThreadSavesAWholeStore) {
+    constexpr int kChanges = 200;
+    {
+        Preferences prefs(Options());
+        std::thread terminator([&] {
+            for (int i = 0; i < kChanges / 10; ++i) prefs.Flush();
+        });
+        for (int i = 1; i <= kChanges; ++i) {
+            prefs.SetInt("score", i);
+            prefs.SetString("last", std::to_string(i));
+        }
+        terminator.join();
+        EXPECT_TRUE(prefs.Flush());
+    }
+    Preferences after(Options());
+    EXPECT_EQ(after.GetInt("score"), kChanges);
+    EXPECT_EQ(after.GetString("last"), std::to_string(kChanges));
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(PreferencesTest, DefaultFolderFollowsXdg) {
     struct Case {
         const char* dataHome;
