@@ -12,7 +12,9 @@ namespace host {
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
-void OnStopSignal(int signal) { stopSignal = signal; }
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
 
 // Longer frames (a debugger, a stalled disk) count as this much, so the game never jumps ahead.
 constexpr double kLongestFrame = 0.1;
@@ -29,22 +31,41 @@ void Feed(AppHost& app, const engine::WindowEvent& event) {
         case WindowEventType::PointerDown:
             if (event.pointer == 1) app.PointerDown(0, x, y);
             break;
-        case WindowEventType::PointerMove: app.PointerMove(0, x, y); break;
+        case WindowEventType::PointerMove:
+            app.PointerMove(0, x, y);
+            break;
         case WindowEventType::PointerUp:
             if (event.pointer == 1) app.PointerUp(0, x, y);
             break;
-        case WindowEventType::TouchDown: app.PointerDown(static_cast<int>(event.pointer) + 1, x, y); break;
-        case WindowEventType::TouchMove: app.PointerMove(static_cast<int>(event.pointer) + 1, x, y); break;
-        case WindowEventType::TouchUp: app.PointerUp(static_cast<int>(event.pointer) + 1, x, y); break;
+        case WindowEventType::TouchDown:
+            app.PointerDown(static_cast<int>(event.pointer) + 1, x, y);
+            break;
+        case WindowEventType::TouchMove:
+            app.PointerMove(static_cast<int>(event.pointer) + 1, x, y);
+            break;
+        case WindowEventType::TouchUp:
+            app.PointerUp(static_cast<int>(event.pointer) + 1, x, y);
+            break;
         case WindowEventType::KeyDown:
             if (!event.repeat) app.Key(event.key, true);
             break;
-        case WindowEventType::KeyUp: app.Key(event.key, false); break;
-        case WindowEventType::Text: app.TypeText(event.text); break;
-        case WindowEventType::Resize: app.Resize(event.size.x, event.size.y); break;
-        case WindowEventType::Minimize: app.Pause(true); break;
-        case WindowEventType::Restore: app.Pause(false); break;
-        default: break;
+        case WindowEventType::KeyUp:
+            app.Key(event.key, false);
+            break;
+        case WindowEventType::Text:
+            app.TypeText(event.text);
+            break;
+        case WindowEventType::Resize:
+            app.Resize(event.size.x, event.size.y);
+            break;
+        case WindowEventType::Minimize:
+            app.Pause(true);
+            break;
+        case WindowEventType::Restore:
+            app.Pause(false);
+            break;
+        default:
+            break;
     }
 }
 }  // namespace

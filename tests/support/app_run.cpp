@@ -1,8 +1,8 @@
 #include "support/app_run.h"
 
-#include <unistd.h>
-
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -25,7 +25,9 @@ std::filesystem::path NewTemporaryFolder() {
     return pattern;
 }
 
-bool Visible(const engine::GameObject& object) { return object.IsAlive() && object.activeInHierarchy(); }
+bool Visible(const engine::GameObject& object) {
+    return object.IsAlive() && object.activeInHierarchy();
+}
 }  // namespace
 
 AppRun::AppRun(AppRunOptions options) : options_(std::move(options)) {
@@ -68,7 +70,9 @@ void AppRun::Restart() {
     Start();
 }
 
-void AppRun::Frame() { host_->Step(1.0 / options_.fps); }
+void AppRun::Frame() {
+    host_->Step(1.0 / options_.fps);
+}
 
 void AppRun::Wait(double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * options_.fps)));
@@ -189,7 +193,9 @@ std::vector<std::string> AppRun::Texts() {
     return texts;
 }
 
-nlohmann::json AppRun::Prefs() { return nlohmann::json::parse(run().prefs().AllAsJson().dump()); }
+nlohmann::json AppRun::Prefs() {
+    return nlohmann::json::parse(run().prefs().AllAsJson().dump());
+}
 
 nlohmann::json AppRun::Stats() {
     return {{"objects", run().scene.ObjectCount()},

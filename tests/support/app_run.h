@@ -10,9 +10,10 @@
 /// are counted in `Stats()`.
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "host/app_host.h"
 

@@ -28,7 +28,8 @@ void Canvas::LateUpdate() {
 
 void Canvas::Fit() {
     GameObject& self = object();
-    if (renderMode == RenderMode::WorldSpace || (self.parent() && self.parent()->GetComponentInParent<Canvas>())) return;
+    if (renderMode == RenderMode::WorldSpace || (self.parent() && self.parent()->GetComponentInParent<Canvas>()))
+        return;
     const Screen& screen = run().screen;
     glm::vec2 pixels(screen.width, screen.height);
     if (auto* scaler = self.GetComponent<CanvasScaler>()) {

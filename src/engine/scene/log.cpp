@@ -17,16 +17,22 @@ Log::Sink& CurrentSink() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
 }  // namespace
 
-int64_t Log::ErrorCount() { return errorCount.load(); }
+int64_t Log::ErrorCount() {
+    return errorCount.load();
+}
 
 void Log::SetSink(Sink sink) {
     std::lock_guard lock(sinkMutex);
