@@ -8,6 +8,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
@@ -117,6 +119,18 @@ bool InitVideo(bool visible) {
     return false;
 }
 
+/// Keeps every loaded library, the GL driver among them, until the process ends. A driver unloaded at exit
+/// leaves its allocations unreachable, and the leak checker of a test run would report them as ours.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 // ---- Window
@@ -179,6 +193,7 @@ bool Window::Open() {
         return false;
     }
     gpu::BeginContext();
+    PinLoadedLibraries();
     SDL_StopTextInput();
     SetVsync(options.vsync);
     failed = false;
