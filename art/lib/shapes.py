@@ -169,10 +169,11 @@ def _arc(centre_r, centre_y, radius, start, end, steps):
     return [(centre_r + radius * np.cos(a), centre_y + radius * np.sin(a)) for a in angles]
 
 
-def capsule(radius, length, segments=16, rings=5):
-    """Stands on the origin; `length` is the full height, ends included."""
+def capsule(radius, length, segments=16, rings=5, stations=0):
+    """Stands on the origin; `length` is the full height, ends included. `stations` adds rings along the side."""
     half = max(length / 2 - radius, 0.0)
-    profile = _arc(0, radius, radius, -90, 0, rings + 1) + _arc(0, radius + 2 * half, radius, 0, 90, rings + 1)
+    side = [(radius, y) for y in np.linspace(radius, radius + 2 * half, stations + 2)[1:-1]]
+    profile = _arc(0, radius, radius, -90, 0, rings + 1) + side + _arc(0, radius + 2 * half, radius, 0, 90, rings + 1)
     return lathe(np.maximum(profile, 0), segments)
 
 
@@ -194,6 +195,37 @@ def _dedupe(profile):
         if np.hypot(point[0] - result[-1][0], point[1] - result[-1][1]) > 1e-9:
             result.append(point)
     return result
+
+
+def extrude(outline, heights):
+    """The side of a prism: an outline of (x, z) points, counter-clockwise seen from above, raised along y through
+    the given heights. The ends stay open, for pieces that tile end to end. uv: u round the outline, v = y."""
+    outline = np.asarray(outline, dtype=np.float64)
+    ring = np.vstack([outline, outline[:1]])
+    heights = np.asarray(heights, dtype=np.float64)
+    positions = np.stack([np.repeat(ring[None, :, 0], len(heights), 0), np.repeat(heights[:, None], len(ring), 1),
+                          np.repeat(ring[None, :, 1], len(heights), 0)], -1).reshape(-1, 3)
+    edges = np.diff(ring, axis=0)
+    around = np.concatenate([[0.0], np.cumsum(np.linalg.norm(edges, axis=1))])
+    uvs = np.stack(np.meshgrid(around / around[-1], heights, indexing="xy"), -1).reshape(-1, 2)
+    triangles = _grid_triangles(len(heights), len(ring))[:, ::-1]
+    # Normals come from the outline alone, so that every ring, the two ends included, has the same ones.
+    edge_normals = _unit(np.stack([edges[:, 1], -edges[:, 0]], 1))
+    corner_normals = _unit(edge_normals + np.roll(edge_normals, 1, axis=0))
+    corner_normals = np.vstack([corner_normals, corner_normals[:1]])
+    normals = np.stack([corner_normals[:, 0], np.zeros(len(ring)), corner_normals[:, 1]], -1)
+    return Mesh(positions, triangles, np.tile(normals, (len(heights), 1)), uvs)
+
+
+def rounded_outline(width, depth, radius, steps=3):
+    """A rounded rectangle in the x-z plane, counter-clockwise seen from above (+y)."""
+    inner_x, inner_z = width / 2 - radius, depth / 2 - radius
+    points = []
+    for cx, cz, start in ((inner_x, -inner_z, -90), (inner_x, inner_z, 0), (-inner_x, inner_z, 90),
+                          (-inner_x, -inner_z, 180)):
+        for a in np.radians(np.linspace(start, start + 90, steps + 1)):
+            points.append((cx + radius * np.cos(a), cz + radius * np.sin(a)))
+    return np.array(points)
 
 
 def icosphere(radius, subdivisions=2):
