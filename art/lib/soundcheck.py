@@ -20,7 +20,7 @@ from preview import write_png
 CLIP_LEVEL = 0.999
 END_LEVEL = 0.01  # An effect's first and last samples must be quieter than this (full scale 1).
 SEAM_LIMIT = 4.0  # A loop's last-to-first jump, in multiples of its usual step between samples.
-LEVEL_STEP_DB = 6.0  # How much the loudness of a loop's last and first tenth of a second may differ.
+EDGE = 0.1  # Seconds on each side of a point whose loudness is compared.
 
 
 def read(path):
@@ -37,6 +37,17 @@ def read(path):
     return np.frombuffer(raw, dtype="<i2").reshape(-1, channels) / 32768.0, rate
 
 
+def _level_steps(mono, rate):
+    """The loudness step across the loop seam, and the largest step across any point inside the sound."""
+    edge = int(EDGE * rate)
+    power = np.concatenate([[0.0], np.cumsum(np.concatenate([mono, mono[:edge]]) ** 2)])
+    points = np.append(np.arange(edge, len(mono) - edge, edge // 2), len(mono))
+    before = (power[points] - power[points - edge]) / edge
+    after = (power[points + edge] - power[points]) / edge
+    steps = np.abs(10 * np.log10((after + 1e-12) / (before + 1e-12)))
+    return float(steps[-1]), float(steps[:-1].max())
+
+
 def measure(path, loop=False):
     signal, rate = read(path)
     mono = signal.mean(axis=1)
@@ -48,10 +59,9 @@ def measure(path, loop=False):
         seam = music.loop_seam(mono)
         if seam > SEAM_LIMIT:
             faults.append(f"loop seam jumps {seam:.1f} times the usual step")
-        edge = int(0.1 * rate)
-        step = abs(synth.db(np.sqrt(np.mean(mono[-edge:] ** 2))) - synth.db(np.sqrt(np.mean(mono[:edge] ** 2))))
-        if step > LEVEL_STEP_DB:
-            faults.append(f"loudness steps {step:.1f} dB across the loop seam")
+        step, usual = _level_steps(mono, rate)
+        if step > usual:
+            faults.append(f"loudness steps {step:.1f} dB across the loop seam, at most {usual:.1f} dB elsewhere")
     else:
         seam = None
         if max(abs(mono[0]), abs(mono[-1])) > END_LEVEL:

@@ -317,10 +317,11 @@ def write_wav(path, signal):
 
 
 def write_ogg(path, signal, quality=5):
-    """Ogg Vorbis through the sox program."""
+    """Ogg Vorbis through the sox program; -R keeps its random choices (the stream's serial number) the same on
+    every run, so a bake gives the same bytes."""
     with tempfile.TemporaryDirectory() as scratch:
         source = os.path.join(scratch, "source.wav")
         write_wav(source, signal)
-        result = subprocess.run(["sox", source, "-C", str(quality), str(path)], capture_output=True, text=True)
+        result = subprocess.run(["sox", "-R", source, "-C", str(quality), str(path)], capture_output=True, text=True)
         if result.returncode != 0:
             raise RuntimeError(f"sox could not write {path}: {result.stderr.strip()}")
