@@ -6,6 +6,7 @@ the game's (a warm key, a cool ambient, a rim). Back faces come out magenta, so 
 
     python3 art/lib/preview.py hand.glb --out /tmp/hand.png --pose rest --pose Grab@0.25 --view behind --view side
     python3 art/lib/preview.py hand.glb --with rung.glb@0,0.1,-0.06@0.2,1,1 --pose Grab@1 --out /tmp/grab.png
+    python3 art/lib/preview.py hand.glb --pair 0.4 --view game --out /tmp/pair.png      # with the mirrored left hand
 
 Each --pose is `rest` or ANIMATION@SECONDS; each --view is a name from VIEWS or eye x,y,z:target x,y,z.
 The picture has one cell per pose and view.
@@ -26,6 +27,7 @@ VIEWS = {
     "thumb": ((-0.45, 0.05, 0.0), (0.0, 0.06, 0.0)),
     "above": ((0.0, 0.5, 0.05), (0.0, 0.06, 0.0)),
     "far": ((0.5, 0.4, 1.6), (0.0, 0.0, 0.0)),
+    "game": ((-0.2, -0.42, 0.62), (-0.2, 0.12, -0.1)),
 }
 KEY_LIGHT = np.array([-0.4, 0.8, 0.6])
 KEY_COLOUR = np.array([1.0, 0.92, 0.8])
@@ -130,6 +132,9 @@ def posed_triangles(model, animation=None, t=0.0, place=np.eye(4)):
             else:
                 blended = np.broadcast_to(world[number], (count, 4, 4))
             blended = place @ blended
+            corners = model.accessor(primitive["indices"]).reshape(-1, 3).astype(np.int64)
+            if np.linalg.det(place[:3, :3]) < 0:  # A mirrored copy turns its triangles round, as the game must.
+                corners = corners[:, ::-1]
             moved = np.einsum("nij,nj->ni", blended, homogeneous)[:, :3]
             turned = np.einsum("nij,nj->ni", np.linalg.inv(blended[:, :3, :3]).transpose(0, 2, 1), normals)
             turned /= np.linalg.norm(turned, axis=1, keepdims=True)
@@ -140,7 +145,7 @@ def posed_triangles(model, animation=None, t=0.0, place=np.eye(4)):
             colours = np.tile(base[:3], (count, 1))
             if "COLOR_0" in attributes:
                 colours = colours * model.accessor(attributes["COLOR_0"])[:, :3]
-            yield moved, turned, colours, model.accessor(primitive["indices"]).reshape(-1, 3).astype(np.int64)
+            yield moved, turned, colours, corners
 
 
 # Drawing.
@@ -237,6 +242,8 @@ def main():
     parser.add_argument("--pose", action="append", default=[])
     parser.add_argument("--view", action="append", default=[])
     parser.add_argument("--with", dest="extra", action="append", default=[], help="FILE.glb@x,y,z[@sx,sy,sz], drawn at rest")
+    parser.add_argument("--pair", type=float, help="also draw the model mirrored in x, this far to the left, "
+                        "as the game draws the left hand")
     parser.add_argument("--size", type=int, default=360)
     options = parser.parse_args()
     model = Model(options.model)
@@ -252,6 +259,10 @@ def main():
     for pose in options.pose or ["rest"]:
         animation, t = _pose(pose)
         parts = list(posed_triangles(model, animation, t)) + [p for extra in extras for p in extra]
+        if options.pair:
+            mirror = np.diag([-1.0, 1.0, 1.0, 1.0])
+            mirror[0, 3] = -options.pair
+            parts += list(posed_triangles(model, animation, t, place=mirror))
         cells = []
         for view in options.view or ["behind"]:
             eye, target = VIEWS[view] if view in VIEWS else map(_vector, view.split(":"))

@@ -70,7 +70,7 @@ def arm_field(p):
 
 def palm_field(p):
     # The palm widens from the wrist to the knuckles and its back arches a little.
-    widening = 0.86 + 0.14 * shapes.smoothstep(0.0, 0.09, p[:, 1])
+    widening = 0.74 + 0.26 * shapes.smoothstep(-0.01, 0.075, p[:, 1])
     arched = p.copy()
     arched[:, 0] = p[:, 0] / widening
     arched[:, 2] = p[:, 2] + 2.0 * p[:, 0] ** 2 - 0.002
@@ -89,7 +89,7 @@ def digit_field(p, joints, radius):
 
 def part_fields(p):
     """The hand's parts, each its own field: the palm with the arm, each finger, the thumb."""
-    parts = {"Palm": shapes.smooth_union(palm_field(p), arm_field(p), 0.022)}
+    parts = {"Palm": shapes.smooth_union(palm_field(p), arm_field(p), 0.03)}
     for name, (_, _, _, radius) in FINGERS.items():
         parts[name] = digit_field(p, finger_joints(name), radius)
     parts["Thumb"] = digit_field(p, thumb_joints(), THUMB_RADIUS)
@@ -260,7 +260,7 @@ def open_pose():
 
 def grip_pose(squeeze=0.0):
     curls = {name: tuple(c + squeeze * 6 for c in GRIP[name]) for name in FINGERS}
-    return hand_pose(curls, -1.0, 28.0 + squeeze * 8, 52.0, -6.0)
+    return hand_pose(curls, -1.0, 25.0 + squeeze * 8, 55.0, 25.0)
 
 
 IDLE_LENGTH, OPEN_LENGTH, GRAB_LENGTH, FLAIL_LENGTH, RELEASE_LENGTH = 2.4, 0.3, 0.25, 1.0, 0.5
@@ -299,8 +299,8 @@ def release(t):
     opening = ease(t / (RELEASE_LENGTH * 0.5))
     falling = ease(t / RELEASE_LENGTH)
     pose = blend(grip_pose(), open_pose(), opening)
-    pose["Arm"] = quaternion((1, 0, 0), 6.0 * falling)
-    pose["Hand"] = quaternion((1, 0, 0), 12.0 * falling)
+    pose["Arm"] = quaternion((1, 0, 0), -5.0 * falling)
+    pose["Hand"] = quaternion((1, 0, 0), 14.0 * falling)
     return pose, {"Arm": (0.0, -0.12 * falling, 0.0)}
 
 

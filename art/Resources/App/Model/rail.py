@@ -29,8 +29,11 @@ def main():
     mesh = shapes.extrude(outline, np.linspace(0.0, LENGTH, STATIONS + 1))
     shade = 0.82 + 0.18 * tiling_grain(mesh.positions)
     mesh.colours = np.stack([shade, shade * 0.98, shade * 0.95, np.ones_like(shade)], 1)
+    # The material is a little lighter than the wood colour, so that on average the grained rail is that colour.
+    average = mesh.colours[:, :3].mean(axis=0)
+    factor = [min(c / a, 1.0) for c, a in zip(gltf.colour(WOOD)[:3], average)] + [1.0]
     doc = gltf.Document()
-    material = doc.material("Wood", WOOD, roughness=0.8)
+    material = doc.material("Wood", factor, roughness=0.8)
     doc.scene([doc.node("Rail", mesh=doc.mesh("Rail", [doc.primitive(mesh, material)]))])
     doc.write("rail.glb")
 

@@ -7,7 +7,7 @@ import shapes
 
 WOOD = "#C98A4B"
 WIDTH, RADIUS, ROUNDING = 1.0, 0.04, 0.012
-GRAIN_DARK, GRAIN_LIGHT = 0.82, 1.04  # How far the grain strays from the wood colour, as multipliers of it.
+GRAIN_DARK = 0.82  # The darkest streak, as a share of the lightest.
 SEED = 7
 
 
@@ -19,10 +19,11 @@ def grain(points, seed):
 
 
 def wood(mesh, seed=SEED):
-    """Colours a mesh as wood (vertex colours only multiply; the material holds the wood colour)."""
-    shade = GRAIN_DARK + (min(GRAIN_LIGHT, 1.0) - GRAIN_DARK) * grain(mesh.positions, seed)
+    """Colours a mesh as wood; returns the material colour that makes its average the wood colour."""
+    shade = GRAIN_DARK + (1.0 - GRAIN_DARK) * grain(mesh.positions, seed)
     mesh.colours = np.stack([shade, shade * 0.98, shade * 0.95, np.ones_like(shade)], 1)
-    return mesh
+    average = mesh.colours[:, :3].mean(axis=0)
+    return [min(c / a, 1.0) for c, a in zip(gltf.colour(WOOD)[:3], average)] + [1.0]
 
 
 def rung_mesh():
@@ -31,9 +32,9 @@ def rung_mesh():
 
 
 def main():
-    mesh = wood(rung_mesh())
+    mesh = rung_mesh()
     doc = gltf.Document()
-    material = doc.material("Wood", WOOD, roughness=0.8)
+    material = doc.material("Wood", wood(mesh), roughness=0.8)
     doc.scene([doc.node("Rung", mesh=doc.mesh("Rung", [doc.primitive(mesh, material)]))])
     doc.write("rung.glb")
 
