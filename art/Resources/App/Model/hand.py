@@ -143,7 +143,7 @@ def hand_weights(points, bones):
 
 
 def skin_tints(points, normals):
-    """Multiplies the skin colour: a lighter palm, rosy fingertips and knuckles, so any skin tone works."""
+    """Multiplies the skin colour: a lighter palm and rosy fingertips, so that any skin tone works."""
     tint = np.tile([0.94, 0.94, 0.94], (len(points), 1))
     palm_side = shapes.smoothstep(0.1, -0.5, normals[:, 2])[:, None]
     tint = tint + (1.0 - tint) * palm_side

@@ -2,7 +2,7 @@
 
 A breathy flute sings the melody over broken chords on a marimba, warm strings and a round bass."""
 
-from music import Tune, bass, flute, keys, mallet, pad
+from music import Tune, bass, flute, mallet, pad
 from synth import write_ogg
 
 BPM, BARS = 90, 16
@@ -20,7 +20,6 @@ def main():
     tune.play(flute, MELODY, volume=0.5, pan=0.1)
     tune.arpeggio(mallet, CHORDS, "0 1 2 3 2 1", step=2 / 3, octave=4, volume=0.22, pan=-0.3)
     tune.chords(pad, CHORDS, octave=4, volume=0.16)
-    tune.chords(keys, CHORDS, octave=3, volume=0.1, spread=0.3)
     tune.bassline(bass, CHORDS, "R:2 5:1.5 R:0.5", volume=0.5)
     write_ogg("tune_home.ogg", tune.render())
 
