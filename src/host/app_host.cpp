@@ -1,6 +1,8 @@
 #include "host/app_host.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/events.h"
+#include "engine/net/web.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 
@@ -18,6 +20,8 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
     run_ = std::make_unique<engine::Run>(std::move(runOptions));
     if (options.width > 0) Resize(options.width, options.height);
     run_->AddSystem<engine::EventSystem>();
+    run_->AddSystem<engine::Web>(options.loopbackOnly);
+    run_->AddSystem<engine::Audio>(options.silentAudio);
 }
 
 AppHost::~AppHost() {
@@ -44,6 +48,12 @@ void AppHost::Resize(int width, int height) {
 void AppHost::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    auto& audio = run_->system<engine::Audio>().device;
+    if (paused) {
+        audio.PauseAll();
+    } else {
+        audio.ResumeAll();
+    }
     run_->Pause(paused);
     if (paused) run_->prefs().Flush();
 }

@@ -31,6 +31,9 @@ struct LaunchOptions {
     std::string locale = "en_US";
     std::optional<engine::Platform> platform;
     int fps = 60;
+    // Set by the harness, not on the command line.
+    bool loopbackOnly = false;  // requests to any host but this machine fail at once
+    bool silentAudio = false;   // no sound device is opened
     /// What the app sees.
     std::vector<std::string> rest;
     /// Set when an option is malformed; the program prints it and exits.

@@ -1,5 +1,6 @@
 #include "main/classes.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
@@ -17,6 +18,7 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<Mask>("Mask");
     registry.Add<Text>("Text");
     registry.Add<Button>("Button");
+    registry.Add<AudioSource>("AudioSource");
 }
 
 }  // namespace ladder

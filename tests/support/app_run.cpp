@@ -59,6 +59,8 @@ void AppRun::Start() {
     launch.locale = options_.locale;
     launch.verbose = options_.verbose;
     launch.editor = options_.editor;
+    launch.loopbackOnly = true;
+    launch.silentAudio = true;
     // A stepped run keeps calendar time repeatable: it starts at a fixed date.
     host_ = std::make_unique<host::AppHost>(*registry_, engine::Profile{options_.platform, options_.editor}, launch);
     host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
