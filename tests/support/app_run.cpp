@@ -37,6 +37,7 @@ AppRun::AppRun(AppRunOptions options) : options_(std::move(options)) {
     }
     registry_ = std::make_unique<engine::Registry>();
     RegisterClasses(*registry_);
+    if (options_.registerMore) options_.registerMore(*registry_);
     Start();
 }
 

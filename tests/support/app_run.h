@@ -10,6 +10,7 @@
 /// are counted in `Stats()`.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct AppRunOptions {
     int fps = 60;
     bool verbose = false;
     std::string scene = "Main";
+    /// Classes a test adds to the app's, for templates of its own.
+    std::function<void(engine::Registry&)> registerMore;
 };
 
 class AppRun {

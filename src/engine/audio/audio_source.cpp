@@ -35,13 +35,17 @@ void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
     c.Field("playOnAwake", &AudioSource::playOnAwake);
 }
 
-AudioDevice& AudioSource::device() const { return run().EnsureSystem<Audio>().device; }
+AudioDevice& AudioSource::device() const {
+    return run().EnsureSystem<Audio>().device;
+}
 
 void AudioSource::Start() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Play() {
     if (!clip) return;
@@ -60,7 +64,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float s
     device().PlayEffect(oneShot, volume * scale);
 }
 
-bool AudioSource::isPlaying() const { return device().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return device().IsPlaying(voice_);
+}
 
 void AudioSource::Refresh() {
     device().SetVolume(voice_, volume);

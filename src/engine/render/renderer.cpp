@@ -1,9 +1,9 @@
 #include "engine/render/renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <GLES3/gl3.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -95,7 +95,7 @@ struct Entry {
     EntryKind kind;
     int index;
     int sortOrder;
-    float depth;  // view-space distance along the camera's axis
+    float depth;           // view-space distance along the camera's axis
     const void* stateKey;  // material or texture, to group like with like
 };
 
@@ -112,7 +112,9 @@ void SetBlend(BlendMode blend) {
     }
 }
 
-glm::vec3 Rgb(glm::vec4 c) { return {c.r, c.g, c.b}; }
+glm::vec3 Rgb(glm::vec4 c) {
+    return {c.r, c.g, c.b};
+}
 
 }  // namespace
 
@@ -149,7 +151,8 @@ struct Renderer::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
         GLsizei stride = sizeof(QuadVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(QuadVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
         glEnableVertexAttribArray(2);
@@ -198,12 +201,7 @@ struct Renderer::Pass {
     int nextStencil = 0;
 
     Pass(Renderer::Gpu& g, RenderStats& s, const RenderFrame& f, const CameraView& c)
-        : gpu(g),
-          stats(s),
-          frame(f),
-          camera(c),
-          viewProjection(c.projection * c.view),
-          frustum(viewProjection) {
+        : gpu(g), stats(s), frame(f), camera(c), viewProjection(c.projection * c.view), frustum(viewProjection) {
         glm::mat4 placed = glm::inverse(c.view);
         cameraPosition = glm::vec3(placed[3]);
         cameraRight = glm::normalize(glm::vec3(placed[0]));
@@ -287,7 +285,8 @@ struct Renderer::Pass {
         glUniform3fv(u.fogColor, 1, glm::value_ptr(light.fogColor));
         glUniform2f(u.fogRange, light.fogStart, light.fogEnd);
         glUniform1i(u.mainTex, 0);
-        glm::vec3 direction = glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
+        glm::vec3 direction =
+            glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
         glUniform3fv(u.lightDir, 1, glm::value_ptr(direction));
         glUniform3fv(u.lightColor, 1, glm::value_ptr(light.color));
         glUniform3fv(u.ambientSky, 1, glm::value_ptr(light.ambientSky));
@@ -457,10 +456,17 @@ struct Renderer::Pass {
         quadTexture = texture;
         quadBlend = blend;
         switch (e.kind) {
-            case EntryKind::Sprite: AddSprite(frame.sprites[e.index]); break;
-            case EntryKind::Particles: AddParticles(frame.particles[e.index]); break;
-            case EntryKind::Text: AddText(frame.texts[e.index]); break;
-            case EntryKind::Mesh: break;
+            case EntryKind::Sprite:
+                AddSprite(frame.sprites[e.index]);
+                break;
+            case EntryKind::Particles:
+                AddParticles(frame.particles[e.index]);
+                break;
+            case EntryKind::Text:
+                AddText(frame.texts[e.index]);
+                break;
+            case EntryKind::Mesh:
+                break;
         }
     }
 
@@ -482,9 +488,10 @@ struct Renderer::Pass {
         order.reserve(p.particles.size());
         for (const BillboardParticle& one : p.particles) order.push_back(&one);
         if (p.blend != BlendMode::Additive) {
-            std::stable_sort(order.begin(), order.end(), [this](const BillboardParticle* a, const BillboardParticle* b) {
-                return Depth(a->position) > Depth(b->position);
-            });
+            std::stable_sort(order.begin(), order.end(),
+                             [this](const BillboardParticle* a, const BillboardParticle* b) {
+                                 return Depth(a->position) > Depth(b->position);
+                             });
         }
         for (const BillboardParticle* one : order) {
             float angle = glm::radians(one->rotation);

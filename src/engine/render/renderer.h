@@ -14,15 +14,16 @@
 ///     int calls = renderer.Stats().drawCalls;
 
 #include <cstdint>
-#include <glm/mat4x4.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/material.h"
 
@@ -52,12 +53,13 @@ struct CameraView {
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
     std::optional<glm::vec4> clearColor;  // none: keep what the target holds
     bool clearDepth = true;
-    std::optional<SkyGradient> sky;  // drawn over the clear, behind everything
+    std::optional<SkyGradient> sky;      // drawn over the clear, behind everything
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws layer n
 };
 
 /// One directional light with a warm colour, a cool sky-and-ground ambient, a rim on the edges facing away from the
-/// viewer, and fog that fades distant things into `fogColor` between `fogStart` and `fogEnd` (no fog when end <= start).
+/// viewer, and fog that fades distant things into `fogColor` between `fogStart` and `fogEnd` (no fog when end <=
+/// start).
 struct Lighting {
     glm::vec3 direction{-0.35f, -0.75f, 0.55f};  // the way the light travels; normalised when used
     glm::vec3 color{1.0f, 0.93f, 0.80f};
@@ -87,7 +89,7 @@ struct DrawItem {
     /// item, times its inverse bind matrix). At most kMaxJoints are used.
     std::span<const glm::mat4> joints;
     std::optional<Outline> outline;
-    int layer = 0;  // 0..31
+    int layer = 0;      // 0..31
     int sortOrder = 0;  // lower first, within the opaque or the blended pass
 };
 
@@ -105,7 +107,7 @@ struct SpriteItem {
 
 struct BillboardParticle {
     glm::vec3 position{0.0f};  // world
-    float size = 1.0f;  // world units across
+    float size = 1.0f;         // world units across
     glm::vec4 color{1.0f};
     float rotation = 0.0f;  // degrees about the view axis
 };
