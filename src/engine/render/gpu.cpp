@@ -38,7 +38,11 @@ uint64_t BeginContext() {
     return currentContext;
 }
 
-void EndContext() { currentContext = 0; }
+void MakeCurrent(uint64_t context) { currentContext = context; }
+
+void EndContext(uint64_t context) {
+    if (currentContext == context) currentContext = 0;
+}
 
 unsigned BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
     unsigned vertex = CompileShader(name, GL_VERTEX_SHADER, vertexSource);

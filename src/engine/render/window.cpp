@@ -124,6 +124,7 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
     bool vsyncClaimed = false;
+    uint64_t contextId = 0;
 };
 
 Window::Window(WindowOptions windowOptions)
@@ -133,7 +134,8 @@ Window::Window(WindowOptions windowOptions)
 
 Window::~Window() {
     if (impl->context) {
-        gpu::EndContext();
+        // GL objects still alive are freed with the context; from now on they know not to touch it.
+        gpu::EndContext(impl->contextId);
         SDL_GL_DeleteContext(impl->context);
     }
     if (impl->window) SDL_DestroyWindow(impl->window);
@@ -174,7 +176,7 @@ bool Window::Open() {
         impl->window = nullptr;
         return false;
     }
-    gpu::BeginContext();
+    impl->contextId = gpu::BeginContext();
     PinLoadedLibraries();
     SDL_StopTextInput();
     SetVsync(options.vsync);
@@ -189,6 +191,7 @@ bool Window::MakeCurrent() {
         Log::Error("Window: the context cannot be made current: ", SDL_GetError());
         return false;
     }
+    gpu::MakeCurrent(impl->contextId);
     return true;
 }
 
