@@ -220,6 +220,7 @@ void Window::SetVsync(bool on) {
 }
 
 void Window::Present(RenderTarget& screen) {
+    presentedSize = {screen.Width(), screen.Height()};  // pointers map into it, shown or not
     if (!options.visible || minimized || !MakeCurrent()) return;
     unsigned source = screen.ResolvedFramebuffer();
     glm::ivec2 area = DrawableSize();
@@ -235,7 +236,6 @@ void Window::Present(RenderTarget& screen) {
     glBlitFramebuffer(0, 0, content.x, content.y, box.x, box.y, box.x + box.z, box.y + box.w, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(impl->window);
-    presentedSize = content;
 }
 
 void Window::PaceFrame() {
