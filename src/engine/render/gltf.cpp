@@ -55,8 +55,9 @@ std::string CheckGlb(std::span<const uint8_t> bytes) {
     return {};
 }
 
-// Files outside the model are never read: a path inside a file must not reach the rest of the disk.
-bool NoFileExists(const std::string&, void*) { return false; }
+// Files outside the model are never read: a path inside a file must not reach the rest of the disk. Every file
+// "exists", so that the parser asks to read it and the refusal names the reason.
+bool AnyFileExists(const std::string&, void*) { return true; }
 std::string SamePath(const std::string& path, void*) { return path; }
 bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
     if (err) *err += "external file \"" + path + "\" is not read; embed it\n";
@@ -579,7 +580,7 @@ ModelLoad LoadGltfFromMemory(std::span<const uint8_t> bytes, const std::string& 
     }
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(SkipImage, nullptr);
-    parser.SetFsCallbacks({NoFileExists, SamePath, NoRead, NoWrite, nullptr});
+    parser.SetFsCallbacks({AnyFileExists, SamePath, NoRead, NoWrite, nullptr});
     tinygltf::Model gltf;
     std::string error, warning;
     bool parsed = false;
