@@ -40,8 +40,12 @@ uint64_t BeginContext() {
     return currentContext;
 }
 
-void EndContext() {
-    currentContext = 0;
+void MakeCurrent(uint64_t context) {
+    currentContext = context;
+}
+
+void EndContext(uint64_t context) {
+    if (currentContext == context) currentContext = 0;
 }
 
 unsigned BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource) {

@@ -11,9 +11,11 @@ namespace engine::gpu {
 
 /// The id of the GL context that is current and alive, or 0 when there is none.
 uint64_t Current();
-/// Called by the window when it makes a context current (a new id) or destroys it (0).
+/// Called by the window: a new context (returns its id, now current), making one current again, destroying one.
+/// Objects made under another context than the current one are made again, so keep to one window at a time.
 uint64_t BeginContext();
-void EndContext();
+void MakeCurrent(uint64_t context);
+void EndContext(uint64_t context);
 /// True when GL objects made under `context` may still be used and deleted.
 inline bool IsAlive(uint64_t context) {
     return context != 0 && context == Current();

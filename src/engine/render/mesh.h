@@ -20,6 +20,9 @@
 
 namespace engine {
 
+/// The most joints a skinned mesh may use in one draw.
+constexpr int kMaxJoints = 64;
+
 /// An axis-aligned box; `empty` until something is added.
 struct BoundingBox {
     glm::vec3 min{0.0f};

@@ -26,10 +26,10 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
-class Mesh;
 class RenderTarget;
 class Texture;
 
@@ -78,8 +78,6 @@ struct Outline {
     glm::vec4 color{1.0f, 0.95f, 0.35f, 1.0f};
     float width = 0.02f;
 };
-
-constexpr int kMaxJoints = 64;
 
 struct DrawItem {
     const Mesh* mesh = nullptr;

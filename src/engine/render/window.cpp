@@ -140,6 +140,7 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
     bool vsyncClaimed = false;
+    uint64_t contextId = 0;
 };
 
 Window::Window(WindowOptions windowOptions)
@@ -149,7 +150,8 @@ Window::Window(WindowOptions windowOptions)
 
 Window::~Window() {
     if (impl->context) {
-        gpu::EndContext();
+        // GL objects still alive are freed with the context; from now on they know not to touch it.
+        gpu::EndContext(impl->contextId);
         SDL_GL_DeleteContext(impl->context);
     }
     if (impl->window) SDL_DestroyWindow(impl->window);
@@ -192,7 +194,7 @@ bool Window::Open() {
         impl->window = nullptr;
         return false;
     }
-    gpu::BeginContext();
+    impl->contextId = gpu::BeginContext();
     PinLoadedLibraries();
     SDL_StopTextInput();
     SetVsync(options.vsync);
@@ -207,6 +209,7 @@ bool Window::MakeCurrent() {
         Log::Error("Window: the context cannot be made current: ", SDL_GetError());
         return false;
     }
+    gpu::MakeCurrent(impl->contextId);
     return true;
 }
 
@@ -235,6 +238,7 @@ void Window::SetVsync(bool on) {
 }
 
 void Window::Present(RenderTarget& screen) {
+    presentedSize = {screen.Width(), screen.Height()};  // pointers map into it, shown or not
     if (!options.visible || minimized || !MakeCurrent()) return;
     unsigned source = screen.ResolvedFramebuffer();
     glm::ivec2 area = DrawableSize();
@@ -250,7 +254,6 @@ void Window::Present(RenderTarget& screen) {
     glBlitFramebuffer(0, 0, content.x, content.y, box.x, box.y, box.x + box.z, box.y + box.w, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(impl->window);
-    presentedSize = content;
 }
 
 void Window::PaceFrame() {
