@@ -70,7 +70,7 @@ bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string& pa
 bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
     return false;
 }
-bool SkipImage(tinygltf::Bitmap*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
     return true;
 }
 
