@@ -1,12 +1,12 @@
 #include "engine/render/batch2d.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <glm/common.hpp>
 #include <numbers>
+
+#include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxQuads = 8192;  // 32768 vertices: 16-bit indices
+constexpr int kMaxQuads = 8192;      // 32768 vertices: 16-bit indices
 constexpr int kFloatsPerVertex = 9;  // position 2, uv 2, colour 1 (four bytes), clip 4
 constexpr float kNoClip = 1.0e9f;
 
@@ -116,7 +116,9 @@ struct Batch2D::Gpu {
     }
 };
 
-Batch2D::Batch2D() : gpu(std::make_unique<Gpu>()) { vertices.reserve(kMaxQuads * 4 * kFloatsPerVertex); }
+Batch2D::Batch2D() : gpu(std::make_unique<Gpu>()) {
+    vertices.reserve(kMaxQuads * 4 * kFloatsPerVertex);
+}
 
 Batch2D::~Batch2D() = default;
 
@@ -195,7 +197,9 @@ void Batch2D::End() {
 
 namespace {
 
-glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) { return a + (b - a) * t; }
+glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) {
+    return a + (b - a) * t;
+}
 
 /// A point given in 0..1 of the rect, with the matching uv.
 Vertex2D At(const ScreenRect& rect, glm::vec4 uv, glm::vec2 t, Color8 color) {
@@ -212,8 +216,7 @@ void AppendPart(std::vector<Quad2D>& out, const ScreenRect& rect, glm::vec4 uv, 
     out.push_back(quad);
 }
 
-void AppendRadial(std::vector<Quad2D>& out, const ScreenRect& rect, glm::vec4 uv, const ImageFill& fill,
-                  Color8 color) {
+void AppendRadial(std::vector<Quad2D>& out, const ScreenRect& rect, glm::vec4 uv, const ImageFill& fill, Color8 color) {
     constexpr float kPi = std::numbers::pi_v<float>;
     constexpr float kCorners[4] = {kPi * 0.25f, kPi * 0.75f, kPi * 1.25f, kPi * 1.75f};
     const float startAngles[4] = {-kPi * 0.5f, 0.0f, kPi * 0.5f, kPi};  // bottom, right, top, left
@@ -283,8 +286,7 @@ void AppendSlicedImage(std::vector<Quad2D>& out, const ScreenRect& rect, glm::iv
     }
 }
 
-void AppendFilledImage(std::vector<Quad2D>& out, const ScreenRect& rect, glm::vec4 uv, ImageFill fill,
-                       Color8 color) {
+void AppendFilledImage(std::vector<Quad2D>& out, const ScreenRect& rect, glm::vec4 uv, ImageFill fill, Color8 color) {
     float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     switch (fill.method) {

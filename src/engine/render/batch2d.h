@@ -13,11 +13,12 @@
 
 #include <array>
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 

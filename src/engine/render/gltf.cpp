@@ -1,16 +1,16 @@
 #include "engine/render/gltf.h"
 
-#include <tiny_gltf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
+#include <tiny_gltf.h>
 
 namespace engine {
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr size_t kMaxFileBytes = size_t{512} << 20;
 constexpr size_t kMaxElements = size_t{1} << 24;  // vertices, indices or keys in one accessor
-constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
+constexpr uint32_t kGlbMagic = 0x46546C67;        // "glTF"
 constexpr uint32_t kJsonChunk = 0x4E4F534A;
 constexpr uint32_t kBinChunk = 0x004E4942;
 constexpr size_t kGlbHeader = 12;
@@ -57,13 +57,19 @@ std::string CheckGlb(std::span<const uint8_t> bytes) {
 
 // Files outside the model are never read: a path inside a file must not reach the rest of the disk. Every file
 // "exists", so that the parser asks to read it and the refusal names the reason.
-bool AnyFileExists(const std::string&, void*) { return true; }
-std::string SamePath(const std::string& path, void*) { return path; }
+bool AnyFileExists(const std::string&, void*) {
+    return true;
+}
+std::string SamePath(const std::string& path, void*) {
+    return path;
+}
 bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
     if (err) *err += "external file \"" + path + "\" is not read; embed it\n";
     return false;
 }
-bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
 bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
     return true;
 }
@@ -73,7 +79,9 @@ struct Fault {
     std::string what;
 };
 
-[[noreturn]] void Fail(std::string what) { throw Fault{std::move(what)}; }
+[[noreturn]] void Fail(std::string what) {
+    throw Fault{std::move(what)};
+}
 
 // ---- accessors
 
@@ -89,23 +97,33 @@ struct Accessor {
 size_t ComponentSize(int type) {
     switch (type) {
         case TINYGLTF_COMPONENT_TYPE_BYTE:
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return 1;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return 1;
         case TINYGLTF_COMPONENT_TYPE_SHORT:
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return 2;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return 2;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return 4;
-        default: return 0;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return 4;
+        default:
+            return 0;
     }
 }
 
 int ComponentCount(int type) {
     switch (type) {
-        case TINYGLTF_TYPE_SCALAR: return 1;
-        case TINYGLTF_TYPE_VEC2: return 2;
-        case TINYGLTF_TYPE_VEC3: return 3;
-        case TINYGLTF_TYPE_VEC4: return 4;
-        case TINYGLTF_TYPE_MAT4: return 16;
-        default: return 0;
+        case TINYGLTF_TYPE_SCALAR:
+            return 1;
+        case TINYGLTF_TYPE_VEC2:
+            return 2;
+        case TINYGLTF_TYPE_VEC3:
+            return 3;
+        case TINYGLTF_TYPE_VEC4:
+            return 4;
+        case TINYGLTF_TYPE_MAT4:
+            return 16;
+        default:
+            return 0;
     }
 }
 
@@ -149,7 +167,8 @@ float Component(const Accessor& a, size_t element, int component) {
         return value;
     };
     switch (a.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return get(float{});
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return get(float{});
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: {
             float v = get(uint8_t{});
             return a.normalized ? v / 255.0f : v;
@@ -166,27 +185,32 @@ float Component(const Accessor& a, size_t element, int component) {
             float v = get(int16_t{});
             return a.normalized ? std::max(v / 32767.0f, -1.0f) : v;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return static_cast<float>(get(uint32_t{}));
-        default: return 0.0f;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return static_cast<float>(get(uint32_t{}));
+        default:
+            return 0.0f;
     }
 }
 
 uint32_t Index(const Accessor& a, size_t element) {
     const uint8_t* p = a.data + element * a.stride;
     switch (a.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *p;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return *p;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
             uint16_t v;
             std::memcpy(&v, p, sizeof(v));
             return v;
         }
-        default: return ReadU32(p);
+        default:
+            return ReadU32(p);
     }
 }
 
 template <int N>
 std::vector<glm::vec<N, float>> ReadVectors(const Accessor& a, const std::string& what, bool floatsOnly) {
-    if (a.components != N) Fail(what + " has " + std::to_string(a.components) + " components, not " + std::to_string(N));
+    if (a.components != N)
+        Fail(what + " has " + std::to_string(a.components) + " components, not " + std::to_string(N));
     bool isFloat = a.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
     if (floatsOnly && !isFloat) Fail(what + " must be made of floats");
     if (!isFloat && !a.normalized) Fail(what + " must be floats or normalised integers");
@@ -203,8 +227,12 @@ std::vector<glm::vec<N, float>> ReadVectors(const Accessor& a, const std::string
 
 // ---- to left-handed space: z is negated
 
-glm::vec3 FlipZ(glm::vec3 v) { return {v.x, v.y, -v.z}; }
-glm::quat FlipRotation(glm::quat q) { return glm::quat(q.w, -q.x, -q.y, q.z); }
+glm::vec3 FlipZ(glm::vec3 v) {
+    return {v.x, v.y, -v.z};
+}
+glm::quat FlipRotation(glm::quat q) {
+    return glm::quat(q.w, -q.x, -q.y, q.z);
+}
 glm::mat4 FlipMatrix(const glm::mat4& m) {
     const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
     return mirror * m * mirror;
@@ -327,12 +355,15 @@ private:
         };
         int position = attribute("POSITION");
         if (position < 0) Fail(where + " has no positions");
-        for (const glm::vec3& p : ReadVectors<3>(View(gltf, position, where + " POSITION"), where + " POSITION", true)) {
+        for (const glm::vec3& p :
+             ReadVectors<3>(View(gltf, position, where + " POSITION"), where + " POSITION", true)) {
             data.positions.push_back(FlipZ(p));
         }
         size_t vertices = data.positions.size();
         auto sized = [&](size_t n, const char* what) {
-            if (n != vertices) Fail(where + " has " + std::to_string(n) + " " + what + " for " + std::to_string(vertices) + " positions");
+            if (n != vertices)
+                Fail(where + " has " + std::to_string(n) + " " + what + " for " + std::to_string(vertices) +
+                     " positions");
         };
         if (int normal = attribute("NORMAL"); normal >= 0) {
             for (const glm::vec3& n : ReadVectors<3>(View(gltf, normal, where + " NORMAL"), where + " NORMAL", true)) {
@@ -341,7 +372,8 @@ private:
             sized(data.normals.size(), "normals");
         }
         if (int uv = attribute("TEXCOORD_0"); uv >= 0) {
-            for (const glm::vec2& t : ReadVectors<2>(View(gltf, uv, where + " TEXCOORD_0"), where + " TEXCOORD_0", false)) {
+            for (const glm::vec2& t :
+                 ReadVectors<2>(View(gltf, uv, where + " TEXCOORD_0"), where + " TEXCOORD_0", false)) {
                 data.uvs.push_back({t.x, 1.0f - t.y});
             }
             sized(data.uvs.size(), "uvs");
@@ -370,7 +402,8 @@ private:
 
     void ReadSkinWeights(int jointsAccessor, int weightsAccessor, const std::string& where, MeshData& data) {
         if (jointsAccessor < 0 && weightsAccessor < 0) return;
-        if (jointsAccessor < 0 || weightsAccessor < 0) Fail(where + " has joints without weights or weights without joints");
+        if (jointsAccessor < 0 || weightsAccessor < 0)
+            Fail(where + " has joints without weights or weights without joints");
         Accessor joints = View(gltf, jointsAccessor, where + " JOINTS_0");
         if (joints.components != 4 || (joints.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
                                        joints.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)) {
@@ -378,8 +411,8 @@ private:
         }
         joints.normalized = false;
         for (size_t i = 0; i < joints.count; ++i) {
-            data.joints.push_back({Component(joints, i, 0), Component(joints, i, 1), Component(joints, i, 2),
-                                   Component(joints, i, 3)});
+            data.joints.push_back(
+                {Component(joints, i, 0), Component(joints, i, 1), Component(joints, i, 2), Component(joints, i, 3)});
         }
         data.weights = ReadVectors<4>(View(gltf, weightsAccessor, where + " WEIGHTS_0"), where + " WEIGHTS_0", false);
         if (data.weights.size() != data.joints.size()) Fail(where + " has different numbers of joints and weights");
@@ -413,7 +446,8 @@ private:
         out.materialName = m.name;
         const std::vector<double>& factor = m.pbrMetallicRoughness.baseColorFactor;
         if (factor.size() == 4) {
-            for (int c = 0; c < 4; ++c) out.baseColor[c] = std::isfinite(factor[c]) ? static_cast<float>(factor[c]) : 1.0f;
+            for (int c = 0; c < 4; ++c)
+                out.baseColor[c] = std::isfinite(factor[c]) ? static_cast<float>(factor[c]) : 1.0f;
         }
         out.blended = m.alphaMode == "BLEND";
         out.doubleSided = m.doubleSided;
@@ -480,7 +514,8 @@ private:
 
     void ReadSampler(const tinygltf::AnimationSampler& sampler, const std::string& where, AnimationChannel& out) {
         bool cubic = sampler.interpolation == "CUBICSPLINE";
-        out.interpolation = sampler.interpolation == "STEP" ? AnimationInterpolation::Step : AnimationInterpolation::Linear;
+        out.interpolation =
+            sampler.interpolation == "STEP" ? AnimationInterpolation::Step : AnimationInterpolation::Linear;
         Accessor input = View(gltf, sampler.input, where + " key times");
         for (const glm::vec1& t : ReadVectors<1>(input, where + " key times", true)) {
             if (!out.times.empty() && t.x < out.times.back()) Fail(where + " has key times that go backwards");
@@ -561,7 +596,8 @@ ModelLoad LoadGltf(const std::string& path) {
     if (size < 0 || static_cast<size_t>(size) > kMaxFileBytes) return {{}, BaseName(path) + ": the file is too large"};
     file.seekg(0);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {{}, BaseName(path) + ": the file cannot be read"};
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
+        return {{}, BaseName(path) + ": the file cannot be read"};
     return LoadGltfFromMemory(bytes, BaseName(path));
 }
 
@@ -638,9 +674,15 @@ void SampleAnimation(const ModelAnimation& animation, float time, std::vector<No
         glm::vec4 v = SampleChannel(channel, time);
         NodeTransform& t = pose[channel.node];
         switch (channel.path) {
-            case AnimationPath::Translation: t.translation = glm::vec3(v); break;
-            case AnimationPath::Rotation: t.rotation = glm::normalize(glm::quat(v.w, v.x, v.y, v.z)); break;
-            case AnimationPath::Scale: t.scale = glm::vec3(v); break;
+            case AnimationPath::Translation:
+                t.translation = glm::vec3(v);
+                break;
+            case AnimationPath::Rotation:
+                t.rotation = glm::normalize(glm::quat(v.w, v.x, v.y, v.z));
+                break;
+            case AnimationPath::Scale:
+                t.scale = glm::vec3(v);
+                break;
         }
     }
 }
@@ -648,7 +690,8 @@ void SampleAnimation(const ModelAnimation& animation, float time, std::vector<No
 std::vector<glm::mat4> WorldMatrices(const ModelData& model, const std::vector<NodeTransform>& pose) {
     std::vector<glm::mat4> world(model.nodes.size(), glm::mat4(1.0f));
     std::function<void(int, const glm::mat4&)> visit = [&](int node, const glm::mat4& parent) {
-        glm::mat4 local = static_cast<size_t>(node) < pose.size() ? pose[node].Matrix() : model.nodes[node].transform.Matrix();
+        glm::mat4 local =
+            static_cast<size_t>(node) < pose.size() ? pose[node].Matrix() : model.nodes[node].transform.Matrix();
         world[node] = parent * local;
         for (int child : model.nodes[node].children) visit(child, world[node]);
     };
@@ -661,8 +704,8 @@ std::vector<glm::mat4> JointMatrices(const ModelData& model, int skin, const std
     std::vector<glm::mat4> joints;
     if (skin < 0 || static_cast<size_t>(skin) >= model.skins.size()) return joints;
     const ModelSkin& s = model.skins[skin];
-    glm::mat4 toMesh = meshNode >= 0 && static_cast<size_t>(meshNode) < world.size() ? glm::inverse(world[meshNode])
-                                                                                     : glm::mat4(1.0f);
+    glm::mat4 toMesh =
+        meshNode >= 0 && static_cast<size_t>(meshNode) < world.size() ? glm::inverse(world[meshNode]) : glm::mat4(1.0f);
     for (size_t j = 0; j < s.joints.size(); ++j) {
         glm::mat4 jointWorld = static_cast<size_t>(s.joints[j]) < world.size() ? world[s.joints[j]] : glm::mat4(1.0f);
         joints.push_back(toMesh * jointWorld * s.inverseBindMatrices[j]);

@@ -12,13 +12,14 @@
 ///     std::vector<glm::mat4> joints = JointMatrices(load.model, skinIndex, world, meshNodeIndex);
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <span>
-#include <string>
-#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -56,7 +57,7 @@ struct ModelMesh {
 
 struct ModelSkin {
     std::string name;
-    std::vector<int> joints;  // node indices
+    std::vector<int> joints;                     // node indices
     std::vector<glm::mat4> inverseBindMatrices;  // one a joint
 };
 
@@ -68,7 +69,7 @@ struct AnimationChannel {
     int node = -1;
     AnimationPath path = AnimationPath::Translation;
     AnimationInterpolation interpolation = AnimationInterpolation::Linear;
-    std::vector<float> times;  // seconds, not decreasing
+    std::vector<float> times;       // seconds, not decreasing
     std::vector<glm::vec4> values;  // xyz for translation and scale; x, y, z, w of the quaternion for rotation
 };
 

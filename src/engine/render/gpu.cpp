@@ -1,8 +1,8 @@
 #include "engine/render/gpu.h"
 
-#include <GLES3/gl3.h>
-
 #include <string>
+
+#include <GLES3/gl3.h>
 
 #include "engine/scene/log.h"
 
@@ -31,14 +31,18 @@ unsigned CompileShader(const char* name, unsigned kind, const char* source) {
 
 }  // namespace
 
-uint64_t Current() { return currentContext; }
+uint64_t Current() {
+    return currentContext;
+}
 
 uint64_t BeginContext() {
     currentContext = ++lastContext;
     return currentContext;
 }
 
-void MakeCurrent(uint64_t context) { currentContext = context; }
+void MakeCurrent(uint64_t context) {
+    currentContext = context;
+}
 
 void EndContext(uint64_t context) {
     if (currentContext == context) currentContext = 0;

@@ -17,7 +17,9 @@ uint64_t BeginContext();
 void MakeCurrent(uint64_t context);
 void EndContext(uint64_t context);
 /// True when GL objects made under `context` may still be used and deleted.
-inline bool IsAlive(uint64_t context) { return context != 0 && context == Current(); }
+inline bool IsAlive(uint64_t context) {
+    return context != 0 && context == Current();
+}
 
 /// Compiles and links a program; logs the compiler's message and returns 0 on failure.
 unsigned BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource);

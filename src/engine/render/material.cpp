@@ -12,9 +12,13 @@ T Find(const Map& map, std::string_view name, T fallback) {
 
 }  // namespace
 
-glm::vec4 Material::GetColor(std::string_view name, glm::vec4 fallback) const { return Find(colors, name, fallback); }
+glm::vec4 Material::GetColor(std::string_view name, glm::vec4 fallback) const {
+    return Find(colors, name, fallback);
+}
 
-float Material::GetFloat(std::string_view name, float fallback) const { return Find(floats, name, fallback); }
+float Material::GetFloat(std::string_view name, float fallback) const {
+    return Find(floats, name, fallback);
+}
 
 glm::vec4 Material::GetVector(std::string_view name, glm::vec4 fallback) const {
     return Find(vectors, name, fallback);

@@ -10,11 +10,12 @@
 ///     wood->SetColor("_Color", {0.79f, 0.54f, 0.29f, 1});
 ///     glass->blend = BlendMode::Alpha;
 
-#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <glm/vec4.hpp>
 
 namespace engine {
 

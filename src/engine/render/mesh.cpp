@@ -1,11 +1,11 @@
 #include "engine/render/mesh.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 #include <numbers>
+
+#include <GLES3/gl3.h>
+#include <glm/geometric.hpp>
 
 #include "engine/render/gpu.h"
 #include "engine/scene/log.h"
@@ -176,7 +176,9 @@ struct Mesh::Gpu {
     }
 };
 
-Mesh::Mesh(MeshData meshData) : gpu(std::make_unique<Gpu>()) { SetData(std::move(meshData)); }
+Mesh::Mesh(MeshData meshData) : gpu(std::make_unique<Gpu>()) {
+    SetData(std::move(meshData));
+}
 
 Mesh::~Mesh() = default;
 

@@ -9,13 +9,14 @@
 ///     frame.items.push_back({.mesh = &rung, .material = &wood, .model = transform});
 
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-#include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -40,14 +41,16 @@ struct MeshData {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;  // empty, or one a position
     std::vector<glm::vec2> uvs;
-    std::vector<glm::vec4> colors;  // vertex colours, multiplied with the material's
+    std::vector<glm::vec4> colors;     // vertex colours, multiplied with the material's
     std::vector<glm::u16vec4> joints;  // skinning: indices into the draw item's joint matrices
     std::vector<glm::vec4> weights;
     std::vector<uint32_t> indices;  // three a triangle
     BoundingBox bounds;
 
     size_t VertexCount() const { return positions.size(); }
-    bool Skinned() const { return !joints.empty() && joints.size() == positions.size() && weights.size() == joints.size(); }
+    bool Skinned() const {
+        return !joints.empty() && joints.size() == positions.size() && weights.size() == joints.size();
+    }
     void RecalculateBounds();
     /// Smooth normals from the triangles, weighted by their area.
     void RecalculateNormals();

@@ -1,10 +1,10 @@
 #include "engine/render/render_target.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/gpu.h"
 #include "engine/scene/log.h"
@@ -20,7 +20,9 @@ constexpr int kMaxSide = 16384;
 RenderTarget::RenderTarget(int w, int h, int wantedSamples)
     : width(std::clamp(w, 1, kMaxSide)), height(std::clamp(h, 1, kMaxSide)), samples(std::max(wantedSamples, 1)) {}
 
-RenderTarget::~RenderTarget() { Release(); }
+RenderTarget::~RenderTarget() {
+    Release();
+}
 
 void RenderTarget::Resize(int newWidth, int newHeight) {
     newWidth = std::clamp(newWidth, 1, kMaxSide);
@@ -72,8 +74,8 @@ void RenderTarget::Create() {
     }
     glGenRenderbuffers(1, &depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, actualSamples > 1 ? actualSamples : 0, GL_DEPTH24_STENCIL8,
-                                     width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, actualSamples > 1 ? actualSamples : 0, GL_DEPTH24_STENCIL8, width,
+                                     height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {

@@ -1,9 +1,9 @@
 #include "engine/render/renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <GLES3/gl3.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -95,7 +95,7 @@ struct Entry {
     EntryKind kind;
     int index;
     int sortOrder;
-    float depth;  // view-space distance along the camera's axis
+    float depth;           // view-space distance along the camera's axis
     const void* stateKey;  // material or texture, to group like with like
 };
 
@@ -112,7 +112,9 @@ void SetBlend(BlendMode blend) {
     }
 }
 
-glm::vec3 Rgb(glm::vec4 c) { return {c.r, c.g, c.b}; }
+glm::vec3 Rgb(glm::vec4 c) {
+    return {c.r, c.g, c.b};
+}
 
 }  // namespace
 
@@ -149,7 +151,8 @@ struct Renderer::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, quadVertices);
         GLsizei stride = sizeof(QuadVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(QuadVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
         glEnableVertexAttribArray(2);
@@ -196,14 +199,11 @@ struct Renderer::Pass {
     const Texture* quadTexture = nullptr;
     BlendMode quadBlend = BlendMode::Alpha;
     int nextStencil = 0;
+    std::vector<std::pair<int, int>> groupStencils;  // outline group, stencil value
+    std::vector<std::pair<int, int>> hulls;  // item, stencil value: opaque outlines drawn after all opaque bodies
 
     Pass(Renderer::Gpu& g, RenderStats& s, const RenderFrame& f, const CameraView& c)
-        : gpu(g),
-          stats(s),
-          frame(f),
-          camera(c),
-          viewProjection(c.projection * c.view),
-          frustum(viewProjection) {
+        : gpu(g), stats(s), frame(f), camera(c), viewProjection(c.projection * c.view), frustum(viewProjection) {
         glm::mat4 placed = glm::inverse(c.view);
         cameraPosition = glm::vec3(placed[3]);
         cameraRight = glm::normalize(glm::vec3(placed[0]));
@@ -226,6 +226,7 @@ struct Renderer::Pass {
             return a.depth > b.depth;
         });
         for (const Entry& e : opaque) DrawMeshEntry(e);
+        for (auto [item, stencil] : hulls) DrawOutline(frame.items[item], stencil);
         for (const Entry& e : blended) {
             if (e.kind == EntryKind::Mesh) {
                 FlushQuads();
@@ -287,7 +288,8 @@ struct Renderer::Pass {
         glUniform3fv(u.fogColor, 1, glm::value_ptr(light.fogColor));
         glUniform2f(u.fogRange, light.fogStart, light.fogEnd);
         glUniform1i(u.mainTex, 0);
-        glm::vec3 direction = glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
+        glm::vec3 direction =
+            glm::length(light.direction) > 0.0f ? glm::normalize(light.direction) : glm::vec3(0, -1, 0);
         glUniform3fv(u.lightDir, 1, glm::value_ptr(direction));
         glUniform3fv(u.lightColor, 1, glm::value_ptr(light.color));
         glUniform3fv(u.ambientSky, 1, glm::value_ptr(light.ambientSky));
@@ -364,10 +366,9 @@ struct Renderer::Pass {
 
     // ---- meshes
 
-    void DrawMeshEntry(const Entry& e) {
-        const DrawItem& item = frame.items[e.index];
-        const Material& material = *static_cast<const Material*>(e.stateKey);
-        if (!item.mesh->Bind()) return;
+    /// Binds the item's mesh and sets where it is and how it bends; false when there is nothing to draw.
+    bool SetObject(const DrawItem& item) {
+        if (!item.mesh->Bind()) return false;
         const Uniforms& u = gpu.mesh;
         glUseProgram(u.program);
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -376,6 +377,14 @@ struct Renderer::Pass {
         bool skinned = !item.joints.empty() && item.mesh->Data().Skinned();
         glUniform1i(u.skinned, skinned ? 1 : 0);
         if (skinned) UploadJoints(item.joints);
+        return true;
+    }
+
+    void DrawMeshEntry(const Entry& e) {
+        const DrawItem& item = frame.items[e.index];
+        const Material& material = *static_cast<const Material*>(e.stateKey);
+        if (!SetObject(item)) return;
+        const Uniforms& u = gpu.mesh;
         SetMaterial(material);
         bool transparent = material.Transparent();
         SetBlend(material.blend);
@@ -386,16 +395,32 @@ struct Renderer::Pass {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
         }
-        int stencil = 0;
+        int stencil = item.outline ? StencilFor(item.outline->group) : 0;
         if (item.outline) {
-            stencil = nextStencil++ % kOutlineStencilValues + 1;
             glEnable(GL_STENCIL_TEST);
             glStencilFunc(GL_ALWAYS, stencil, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         }
         glUniform1f(u.outlineWidth, 0.0f);
         DrawElements(item.mesh->IndexCount());
-        if (item.outline) DrawOutline(item, stencil);
+        glDisable(GL_STENCIL_TEST);
+        if (!item.outline) return;
+        if (transparent) {
+            DrawOutline(item, stencil);
+        } else {
+            hulls.emplace_back(e.index, stencil);
+        }
+    }
+
+    int StencilFor(int group) {
+        if (group != 0) {
+            for (auto [known, stencil] : groupStencils) {
+                if (known == group) return stencil;
+            }
+        }
+        int stencil = nextStencil++ % kOutlineStencilValues + 1;
+        if (group != 0) groupStencils.emplace_back(group, stencil);
+        return stencil;
     }
 
     void UploadJoints(std::span<const glm::mat4> joints) {
@@ -424,6 +449,11 @@ struct Renderer::Pass {
     void DrawOutline(const DrawItem& item, int stencil) {
         // The hull's back faces, pushed out, show only where the mesh itself did not draw: a clean outer line.
         const Uniforms& u = gpu.mesh;
+        if (!SetObject(item)) return;
+        glUniform1i(u.fog, 1);
+        glUniform1i(u.additive, 0);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_NOTEQUAL, stencil, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glEnable(GL_CULL_FACE);
@@ -457,10 +487,17 @@ struct Renderer::Pass {
         quadTexture = texture;
         quadBlend = blend;
         switch (e.kind) {
-            case EntryKind::Sprite: AddSprite(frame.sprites[e.index]); break;
-            case EntryKind::Particles: AddParticles(frame.particles[e.index]); break;
-            case EntryKind::Text: AddText(frame.texts[e.index]); break;
-            case EntryKind::Mesh: break;
+            case EntryKind::Sprite:
+                AddSprite(frame.sprites[e.index]);
+                break;
+            case EntryKind::Particles:
+                AddParticles(frame.particles[e.index]);
+                break;
+            case EntryKind::Text:
+                AddText(frame.texts[e.index]);
+                break;
+            case EntryKind::Mesh:
+                break;
         }
     }
 
@@ -482,9 +519,10 @@ struct Renderer::Pass {
         order.reserve(p.particles.size());
         for (const BillboardParticle& one : p.particles) order.push_back(&one);
         if (p.blend != BlendMode::Additive) {
-            std::stable_sort(order.begin(), order.end(), [this](const BillboardParticle* a, const BillboardParticle* b) {
-                return Depth(a->position) > Depth(b->position);
-            });
+            std::stable_sort(order.begin(), order.end(),
+                             [this](const BillboardParticle* a, const BillboardParticle* b) {
+                                 return Depth(a->position) > Depth(b->position);
+                             });
         }
         for (const BillboardParticle* one : order) {
             float angle = glm::radians(one->rotation);

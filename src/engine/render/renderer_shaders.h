@@ -4,17 +4,17 @@
 namespace engine::shaders {
 
 /// Fog shared by the mesh and quad fragment shaders; needs vWorld.
-#define LADDER_FOG_GLSL                                                                          \
-    "uniform vec3 uCameraPos;\n"                                                                 \
-    "uniform vec3 uFogColor;\n"                                                                  \
-    "uniform vec2 uFogRange;\n"                                                                  \
-    "uniform bool uFog;\n"                                                                       \
-    "uniform bool uAdditive;\n"                                                                  \
-    "vec3 Fog(vec3 c) {\n"                                                                       \
-    "    if (!uFog || uFogRange.y <= uFogRange.x) return c;\n"                                   \
+#define LADDER_FOG_GLSL                                                                                            \
+    "uniform vec3 uCameraPos;\n"                                                                                   \
+    "uniform vec3 uFogColor;\n"                                                                                    \
+    "uniform vec2 uFogRange;\n"                                                                                    \
+    "uniform bool uFog;\n"                                                                                         \
+    "uniform bool uAdditive;\n"                                                                                    \
+    "vec3 Fog(vec3 c) {\n"                                                                                         \
+    "    if (!uFog || uFogRange.y <= uFogRange.x) return c;\n"                                                     \
     "    float f = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n" \
-    "    f = f * f * (3.0 - 2.0 * f);\n"                                                         \
-    "    return uAdditive ? c * (1.0 - f) : mix(c, uFogColor, f);\n"                             \
+    "    f = f * f * (3.0 - 2.0 * f);\n"                                                                           \
+    "    return uAdditive ? c * (1.0 - f) : mix(c, uFogColor, f);\n"                                               \
     "}\n"
 
 inline const char* kMeshVertex = R"(#version 300 es
@@ -58,12 +58,13 @@ void main() {
 )";
 
 // uMode: 0 lit, 1 unlit, 2 flat colour (outlines).
-inline const char* kMeshFragment = "#version 300 es\n"
-                                   "precision highp float;\n"
-                                   "in vec3 vWorld;\n"
-                                   "in vec3 vNormal;\n"
-                                   "in vec2 vUv;\n"
-                                   "in vec4 vColor;\n" LADDER_FOG_GLSL R"(
+inline const char* kMeshFragment =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "in vec3 vWorld;\n"
+    "in vec3 vNormal;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n" LADDER_FOG_GLSL R"(
 uniform int uMode;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
@@ -95,7 +96,7 @@ void main() {
         diffuse = diffuse * diffuse * (3.0 - 2.0 * diffuse);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, uGlossiness)) * uGlossiness * smoothstep(0.0, 0.2, ndl);
+        float spec = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGlossiness)) * uGlossiness * 0.6 * smoothstep(0.0, 0.2, ndl);
         float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), uRimPower) * uRimStrength;
         color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * spec + uRimColor * rim + uEmission;
     }
@@ -119,11 +120,12 @@ void main() {
 }
 )";
 
-inline const char* kQuadFragment = "#version 300 es\n"
-                                   "precision highp float;\n"
-                                   "in vec3 vWorld;\n"
-                                   "in vec2 vUv;\n"
-                                   "in vec4 vColor;\n" LADDER_FOG_GLSL R"(
+inline const char* kQuadFragment =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "in vec3 vWorld;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n" LADDER_FOG_GLSL R"(
 uniform sampler2D uMainTex;
 out vec4 outColor;
 void main() {

@@ -1,10 +1,10 @@
 #include "engine/render/texture.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/gpu.h"
 #include "engine/scene/log.h"
@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-int ClampSide(int side) { return std::clamp(side, 1, kMaxSide); }
+int ClampSide(int side) {
+    return std::clamp(side, 1, kMaxSide);
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ Texture Texture::White() {
     return Texture(white, {.filter = TextureFilter::Nearest});
 }
 
-Texture::Texture(Texture&& other) noexcept { *this = std::move(other); }
+Texture::Texture(Texture&& other) noexcept {
+    *this = std::move(other);
+}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this == &other) return *this;
@@ -65,7 +69,9 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     return *this;
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+    Release();
+}
 
 void Texture::Release() {
     if (id && gpu::IsAlive(context)) glDeleteTextures(1, &id);

@@ -9,9 +9,10 @@
 ///     glm::vec4 uv = atlas.UvOfPixels(x, y, w, h);           // u0, v0, u1, v1 with v = 0 at the bottom
 
 #include <cstdint>
-#include <glm/vec4.hpp>
 #include <span>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "engine/render/image.h"
 
@@ -76,7 +77,6 @@ private:
     mutable bool dirty = true;  // the whole picture must be sent
     mutable bool optionsDirty = true;
     mutable int changed[4] = {0, 0, 0, 0};  // x0, y0, x1, y1 in GL rows that a sub-update touched; empty when equal
-
 };
 
 }  // namespace engine

@@ -1,15 +1,15 @@
 #include "engine/render/window.h"
 
-#include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
 #include <thread>
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
@@ -22,7 +22,9 @@ namespace engine {
 FramePacer::FramePacer(double framesPerSecond, Clock clockFunction, Sleep sleepFunction)
     : period(1.0 / std::max(framesPerSecond, 1.0)), clock(std::move(clockFunction)), sleep(std::move(sleepFunction)) {}
 
-void FramePacer::SetRate(double framesPerSecond) { period = 1.0 / std::max(framesPerSecond, 1.0); }
+void FramePacer::SetRate(double framesPerSecond) {
+    period = 1.0 / std::max(framesPerSecond, 1.0);
+}
 
 void FramePacer::Reset() {
     frameStart = -1.0;
@@ -55,7 +57,8 @@ void FramePacer::EndFrame(bool vsyncClaimed) {
 // ---- helpers
 
 glm::ivec4 Letterbox(glm::ivec2 area, glm::ivec2 content) {
-    if (area.x <= 0 || area.y <= 0 || content.x <= 0 || content.y <= 0) return {0, 0, std::max(area.x, 0), std::max(area.y, 0)};
+    if (area.x <= 0 || area.y <= 0 || content.x <= 0 || content.y <= 0)
+        return {0, 0, std::max(area.x, 0), std::max(area.y, 0)};
     double scale = std::min(static_cast<double>(area.x) / content.x, static_cast<double>(area.y) / content.y);
     int w = std::clamp(static_cast<int>(content.x * scale + 0.5), 1, area.x);
     int h = std::clamp(static_cast<int>(content.y * scale + 0.5), 1, area.y);
@@ -69,22 +72,34 @@ double SteadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void SleepSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void SleepSeconds(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 std::string KeyName(SDL_Keycode key) {
     switch (key) {
-        case SDLK_SPACE: return "space";
+        case SDLK_SPACE:
+            return "space";
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return "escape";
+        case SDLK_AC_BACK:
+            return "escape";
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return "enter";
-        case SDLK_BACKSPACE: return "backspace";
-        case SDLK_TAB: return "tab";
-        case SDLK_LEFT: return "left";
-        case SDLK_RIGHT: return "right";
-        case SDLK_UP: return "up";
-        case SDLK_DOWN: return "down";
-        default: break;
+        case SDLK_KP_ENTER:
+            return "enter";
+        case SDLK_BACKSPACE:
+            return "backspace";
+        case SDLK_TAB:
+            return "tab";
+        case SDLK_LEFT:
+            return "left";
+        case SDLK_RIGHT:
+            return "right";
+        case SDLK_UP:
+            return "up";
+        case SDLK_DOWN:
+            return "down";
+        default:
+            break;
     }
     std::string name = SDL_GetKeyName(key);
     for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -109,7 +124,8 @@ bool InitVideo(bool visible) {
 void PinLoadedLibraries() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0] == '/') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);
@@ -142,7 +158,9 @@ Window::~Window() {
     if (impl->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::IsOpen() const { return impl->context != nullptr; }
+bool Window::IsOpen() const {
+    return impl->context != nullptr;
+}
 
 bool Window::Open() {
     if (impl->context) return true;
@@ -278,10 +296,14 @@ void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out) {
     glm::vec2 scale{static_cast<float>(area.x) / static_cast<float>(std::max(windowW, 1)),
                     static_cast<float>(area.y) / static_cast<float>(std::max(windowH, 1))};
     auto mouse = [&](float x, float y) { return ToScreen({(x + 0.5f) * scale.x, (y + 0.5f) * scale.y}); };
-    auto finger = [&](float x, float y) { return ToScreen({x * static_cast<float>(area.x), y * static_cast<float>(area.y)}); };
+    auto finger = [&](float x, float y) {
+        return ToScreen({x * static_cast<float>(area.x), y * static_cast<float>(area.y)});
+    };
     WindowEvent result;
     switch (e.type) {
-        case SDL_QUIT: result.type = WindowEventType::Quit; break;
+        case SDL_QUIT:
+            result.type = WindowEventType::Quit;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
@@ -297,9 +319,9 @@ void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            result.type = e.type == SDL_FINGERDOWN   ? WindowEventType::TouchDown
-                        : e.type == SDL_FINGERUP ? WindowEventType::TouchUp
-                                                 : WindowEventType::TouchMove;
+            result.type = e.type == SDL_FINGERDOWN ? WindowEventType::TouchDown
+                          : e.type == SDL_FINGERUP ? WindowEventType::TouchUp
+                                                   : WindowEventType::TouchMove;
             result.position = finger(e.tfinger.x, e.tfinger.y);
             result.pointer = e.tfinger.fingerId;
             break;
@@ -337,10 +359,12 @@ void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out) {
                     focused = false;
                     result.type = WindowEventType::FocusLost;
                     break;
-                default: return;
+                default:
+                    return;
             }
             break;
-        default: return;
+        default:
+            return;
     }
     out.push_back(std::move(result));
 }

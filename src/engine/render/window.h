@@ -12,11 +12,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -50,7 +51,7 @@ struct WindowEvent {
     /// key reads "escape".
     std::string key;
     bool repeat = false;
-    std::string text;  // Text: what was typed, UTF-8
+    std::string text;    // Text: what was typed, UTF-8
     glm::ivec2 size{0};  // Resize: the new drawable size in real pixels
 };
 

@@ -1,8 +1,7 @@
 #include "engine/render/batch2d.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/common.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
@@ -84,7 +83,8 @@ Cover Measure(const std::vector<Quad2D>& quads) {
         auto tri = [](glm::vec2 a, glm::vec2 b, glm::vec2 d) {
             return std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;
         };
-        cover.area += tri(c[0].position, c[1].position, c[2].position) + tri(c[0].position, c[2].position, c[3].position);
+        cover.area +=
+            tri(c[0].position, c[1].position, c[2].position) + tri(c[0].position, c[2].position, c[3].position);
         for (const Vertex2D& v : c) {
             cover.min = glm::min(cover.min, v.position);
             cover.max = glm::max(cover.max, v.position);
@@ -100,10 +100,10 @@ TEST(ImageGeometry, FilledImagesCoverTheirAmount) {
         float area;
     };
     const Case cases[] = {
-        {{FillMethod::Horizontal, 0.25f, 0}, 1250},  {{FillMethod::Horizontal, 0.25f, 1}, 1250},
-        {{FillMethod::Vertical, 0.6f, 0}, 3000},     {{FillMethod::Radial360, 0.25f, 0}, 1250},
+        {{FillMethod::Horizontal, 0.25f, 0}, 1250},      {{FillMethod::Horizontal, 0.25f, 1}, 1250},
+        {{FillMethod::Vertical, 0.6f, 0}, 3000},         {{FillMethod::Radial360, 0.25f, 0}, 1250},
         {{FillMethod::Radial360, 0.5f, 2, false}, 2500}, {{FillMethod::Radial360, 0.75f, 3}, 3750},
-        {{FillMethod::Radial360, 1.0f}, 5000},       {{FillMethod::Radial360, 0.0f}, 0},
+        {{FillMethod::Radial360, 1.0f}, 5000},           {{FillMethod::Radial360, 0.0f}, 0},
     };
     for (const Case& c : cases) {
         std::vector<Quad2D> quads;

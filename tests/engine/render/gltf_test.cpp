@@ -1,11 +1,11 @@
 #include "engine/render/gltf.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
-#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 namespace engine::testing {
 namespace {
@@ -27,13 +27,13 @@ struct StripFile {
     }
 
     StripFile() {
-        Put(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1});  // positions
+        Put(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1});                 // positions
         Put(std::vector<uint16_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // joints
-        Put(std::vector<float>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // weights
+        Put(std::vector<float>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});     // weights
         Put(std::vector<uint16_t>{0, 1, 2, 2, 1, 3});
-        Put(std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,  // inverse bind matrices
+        Put(std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0,     1,  // inverse bind matrices
                                1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, -0.5f, 1});
-        Put(std::vector<float>{0, 1});  // key times
+        Put(std::vector<float>{0, 1});                                        // key times
         Put(std::vector<float>{0, 0, 0, 1, 0.70710678f, 0, 0, 0.70710678f});  // rotations x, y, z, w
     }
 
@@ -54,7 +54,8 @@ struct StripFile {
                R"({"bufferView":4,"componentType":5126,"count":2,"type":"MAT4"},)"
                R"({"bufferView":5,"componentType":5126,"count":2,"type":"SCALAR"},)"
                R"({"bufferView":6,"componentType":5126,"count":2,"type":"VEC4"}],)"
-               R"("bufferViews":[)" + views + R"(],"buffers":[)" + buffer + "]}";
+               R"("bufferViews":[)" +
+               views + R"(],"buffers":[)" + buffer + "]}";
     }
 
     static void PutU32(std::vector<uint8_t>& out, uint32_t v) {
@@ -86,16 +87,21 @@ struct StripFile {
         static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
         std::string text = "data:application/octet-stream;base64,";
         for (size_t i = 0; i < bin.size(); i += 3) {
-            uint32_t n = bin[i] << 16 | (i + 1 < bin.size() ? bin[i + 1] << 8 : 0) | (i + 2 < bin.size() ? bin[i + 2] : 0);
+            uint32_t n =
+                bin[i] << 16 | (i + 1 < bin.size() ? bin[i + 1] << 8 : 0) | (i + 2 < bin.size() ? bin[i + 2] : 0);
             for (size_t k = 0; k < 4; ++k) text += i + k <= bin.size() ? digits[(n >> (18 - 6 * k)) & 63] : '=';
         }
         return text;
     }
 };
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-4f; }
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::length(a - b) < 1e-4f;
+}
 
 TEST(Gltf, SkinnedModelLoadsIntoLeftHandedSpace) {
     StripFile file;
@@ -141,7 +147,8 @@ TEST(Gltf, AnimationSamplesBetweenKeys) {
     std::vector<glm::mat4> world = WorldMatrices(load.model, pose);
     std::vector<glm::mat4> joints = JointMatrices(load.model, 0, world, 0);
     glm::vec3 topCorner = joints[1] * glm::vec4(0, 1, -1, 1);
-    EXPECT_TRUE(Near(topCorner, {0, 0.5f, -0.5f})) << "turned a quarter about the tip: " << topCorner.y << " " << topCorner.z;
+    EXPECT_TRUE(Near(topCorner, {0, 0.5f, -0.5f}))
+        << "turned a quarter about the tip: " << topCorner.y << " " << topCorner.z;
 }
 
 TEST(Gltf, DamagedFilesGiveNamedErrors) {
@@ -178,8 +185,8 @@ TEST(Gltf, DamagedFilesGiveNamedErrors) {
     ModelLoad cutText = LoadGltfFromMemory(Bytes(json.substr(0, json.size() / 2)), "hand.gltf");
     EXPECT_EQ(cutText.error.rfind("hand.gltf: ", 0), 0u) << cutText.error;
     ModelLoad outside = LoadGltfFromMemory(Bytes(file.Gltf("../../../etc/passwd")), "hand.gltf");
-    EXPECT_NE(outside.error.find("is not read"), std::string::npos) << "nothing outside the file is opened: "
-                                                                     << outside.error;
+    EXPECT_NE(outside.error.find("is not read"), std::string::npos)
+        << "nothing outside the file is opened: " << outside.error;
     EXPECT_EQ(LoadGltf("/no/such/hand.glb").error, "hand.glb: the file cannot be opened");
 }
 

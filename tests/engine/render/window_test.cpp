@@ -1,9 +1,9 @@
 #include "engine/render/window.h"
 
+#include <memory>
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "engine/render/batch2d.h"
 #include "engine/render/mesh.h"
@@ -19,7 +19,8 @@ struct SteppedClock {
     double now = 0;
     std::vector<double> sleeps;
     FramePacer Pacer(double fps) {
-        return FramePacer(fps, [this] { return now; }, [this](double s) { sleeps.push_back(s), now += s; });
+        return FramePacer(
+            fps, [this] { return now; }, [this](double s) { sleeps.push_back(s), now += s; });
     }
 };
 
