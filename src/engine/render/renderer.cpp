@@ -199,6 +199,8 @@ struct Renderer::Pass {
     const Texture* quadTexture = nullptr;
     BlendMode quadBlend = BlendMode::Alpha;
     int nextStencil = 0;
+    std::vector<std::pair<int, int>> groupStencils;  // outline group, stencil value
+    std::vector<std::pair<int, int>> hulls;  // item, stencil value: opaque outlines drawn after all opaque bodies
 
     Pass(Renderer::Gpu& g, RenderStats& s, const RenderFrame& f, const CameraView& c)
         : gpu(g), stats(s), frame(f), camera(c), viewProjection(c.projection * c.view), frustum(viewProjection) {
@@ -224,6 +226,7 @@ struct Renderer::Pass {
             return a.depth > b.depth;
         });
         for (const Entry& e : opaque) DrawMeshEntry(e);
+        for (auto [item, stencil] : hulls) DrawOutline(frame.items[item], stencil);
         for (const Entry& e : blended) {
             if (e.kind == EntryKind::Mesh) {
                 FlushQuads();
@@ -363,10 +366,9 @@ struct Renderer::Pass {
 
     // ---- meshes
 
-    void DrawMeshEntry(const Entry& e) {
-        const DrawItem& item = frame.items[e.index];
-        const Material& material = *static_cast<const Material*>(e.stateKey);
-        if (!item.mesh->Bind()) return;
+    /// Binds the item's mesh and sets where it is and how it bends; false when there is nothing to draw.
+    bool SetObject(const DrawItem& item) {
+        if (!item.mesh->Bind()) return false;
         const Uniforms& u = gpu.mesh;
         glUseProgram(u.program);
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -375,6 +377,14 @@ struct Renderer::Pass {
         bool skinned = !item.joints.empty() && item.mesh->Data().Skinned();
         glUniform1i(u.skinned, skinned ? 1 : 0);
         if (skinned) UploadJoints(item.joints);
+        return true;
+    }
+
+    void DrawMeshEntry(const Entry& e) {
+        const DrawItem& item = frame.items[e.index];
+        const Material& material = *static_cast<const Material*>(e.stateKey);
+        if (!SetObject(item)) return;
+        const Uniforms& u = gpu.mesh;
         SetMaterial(material);
         bool transparent = material.Transparent();
         SetBlend(material.blend);
@@ -385,16 +395,32 @@ struct Renderer::Pass {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
         }
-        int stencil = 0;
+        int stencil = item.outline ? StencilFor(item.outline->group) : 0;
         if (item.outline) {
-            stencil = nextStencil++ % kOutlineStencilValues + 1;
             glEnable(GL_STENCIL_TEST);
             glStencilFunc(GL_ALWAYS, stencil, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         }
         glUniform1f(u.outlineWidth, 0.0f);
         DrawElements(item.mesh->IndexCount());
-        if (item.outline) DrawOutline(item, stencil);
+        glDisable(GL_STENCIL_TEST);
+        if (!item.outline) return;
+        if (transparent) {
+            DrawOutline(item, stencil);
+        } else {
+            hulls.emplace_back(e.index, stencil);
+        }
+    }
+
+    int StencilFor(int group) {
+        if (group != 0) {
+            for (auto [known, stencil] : groupStencils) {
+                if (known == group) return stencil;
+            }
+        }
+        int stencil = nextStencil++ % kOutlineStencilValues + 1;
+        if (group != 0) groupStencils.emplace_back(group, stencil);
+        return stencil;
     }
 
     void UploadJoints(std::span<const glm::mat4> joints) {
@@ -423,6 +449,11 @@ struct Renderer::Pass {
     void DrawOutline(const DrawItem& item, int stencil) {
         // The hull's back faces, pushed out, show only where the mesh itself did not draw: a clean outer line.
         const Uniforms& u = gpu.mesh;
+        if (!SetObject(item)) return;
+        glUniform1i(u.fog, 1);
+        glUniform1i(u.additive, 0);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_NOTEQUAL, stencil, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glEnable(GL_CULL_FACE);

@@ -61,22 +61,24 @@ struct CameraView {
 /// viewer, and fog that fades distant things into `fogColor` between `fogStart` and `fogEnd` (no fog when end <=
 /// start).
 struct Lighting {
-    glm::vec3 direction{-0.35f, -0.75f, 0.55f};  // the way the light travels; normalised when used
-    glm::vec3 color{1.0f, 0.93f, 0.80f};
-    glm::vec3 ambientSky{0.45f, 0.54f, 0.68f};
-    glm::vec3 ambientGround{0.33f, 0.31f, 0.33f};
-    glm::vec3 rimColor{0.85f, 0.93f, 1.0f};
-    float rimStrength = 0.35f;
+    glm::vec3 direction{0.45f, -0.70f, 0.55f};  // the way the light travels; normalised when used
+    glm::vec3 color{0.80f, 0.71f, 0.58f};
+    glm::vec3 ambientSky{0.46f, 0.53f, 0.66f};
+    glm::vec3 ambientGround{0.35f, 0.32f, 0.34f};
+    glm::vec3 rimColor{0.80f, 0.90f, 1.0f};
+    float rimStrength = 0.45f;
     float rimPower = 3.0f;
     glm::vec3 fogColor{0.80f, 0.94f, 1.0f};
     float fogStart = 25.0f;
     float fogEnd = 150.0f;
 };
 
-/// A bright line around a mesh: `width` in world units, pushed out along the surface.
+/// A bright line around a mesh: `width` in world units, pushed out along the surface. Items that share a non-zero
+/// `group` (the parts of one hand) get one line around them all instead of lines where they overlap.
 struct Outline {
     glm::vec4 color{1.0f, 0.95f, 0.35f, 1.0f};
     float width = 0.02f;
+    int group = 0;
 };
 
 struct DrawItem {

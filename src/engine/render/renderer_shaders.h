@@ -96,9 +96,9 @@ void main() {
         diffuse = diffuse * diffuse * (3.0 - 2.0 * diffuse);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, uGlossiness)) * uGlossiness * smoothstep(0.0, 0.2, ndl);
+        float highlight = pow(max(dot(n, h), 0.0), mix(12.0, 80.0, uGlossiness)) * uGlossiness * 0.6 * smoothstep(0.0, 0.2, ndl);
         float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), uRimPower) * uRimStrength;
-        color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * spec + uRimColor * rim + uEmission;
+        color = albedo.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight + uRimColor * rim + uEmission;
     }
     outColor = vec4(Fog(color), albedo.a);
 }

@@ -54,7 +54,7 @@ void FramePacer::EndFrame(bool vsyncClaimed) {
     }
 }
 
-// ---- helpers
+// ---- letterbox, clock and key names
 
 glm::ivec4 Letterbox(glm::ivec2 area, glm::ivec2 content) {
     if (area.x <= 0 || area.y <= 0 || content.x <= 0 || content.y <= 0)

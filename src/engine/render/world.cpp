@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-WorldSet& Set(Component& component) { return component.run().EnsureSystem<WorldSet>(); }
+WorldSet& Set(Component& component) {
+    return component.run().EnsureSystem<WorldSet>();
+}
 }  // namespace
 
 std::shared_ptr<Texture2D> RenderTexture::ReadToTexture(std::string name) {
@@ -36,8 +38,12 @@ void Camera::Describe(ClassBuilder<Camera>& c) {
     c.Field("rect", &Camera::rect);
 }
 
-void Camera::OnEnable() { WorldSet::Add(Set(*this).cameras, this); }
-void Camera::OnDisable() { WorldSet::Remove(Set(*this).cameras, this); }
+void Camera::OnEnable() {
+    WorldSet::Add(Set(*this).cameras, this);
+}
+void Camera::OnDisable() {
+    WorldSet::Remove(Set(*this).cameras, this);
+}
 
 glm::vec2 Camera::PixelSize() const {
     if (targetTexture) return {targetTexture->target.Width(), targetTexture->target.Height()};
@@ -50,7 +56,9 @@ float Camera::aspect() const {
     return size.y > 0 ? size.x / size.y : 1;
 }
 
-glm::mat4 Camera::ViewMatrix() const { return engine::ViewMatrix(object().position(), object().rotation()); }
+glm::mat4 Camera::ViewMatrix() const {
+    return engine::ViewMatrix(object().position(), object().rotation());
+}
 
 glm::mat4 Camera::ProjectionMatrix() const {
     if (orthographic) return OrthographicProjection(orthographicSize, aspect(), nearClipPlane, farClipPlane);
@@ -62,13 +70,15 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     glm::vec4 clip = ProjectionMatrix() * view;
     glm::vec2 ndc = std::abs(clip.w) > 1e-6f ? glm::vec2(clip) / clip.w : glm::vec2(clip);
     glm::vec2 size = PixelSize();
-    glm::vec2 offset = targetTexture ? glm::vec2(0) : glm::vec2(rect.x * run().screen.width, rect.y * run().screen.height);
+    glm::vec2 offset =
+        targetTexture ? glm::vec2(0) : glm::vec2(rect.x * run().screen.width, rect.y * run().screen.height);
     return {offset + (ndc * 0.5f + 0.5f) * size, view.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     glm::vec2 size = PixelSize();
-    glm::vec2 offset = targetTexture ? glm::vec2(0) : glm::vec2(rect.x * run().screen.width, rect.y * run().screen.height);
+    glm::vec2 offset =
+        targetTexture ? glm::vec2(0) : glm::vec2(rect.x * run().screen.width, rect.y * run().screen.height);
     glm::vec2 ndc = (glm::vec2(screen) - offset) / glm::max(size, glm::vec2(1)) * 2.0f - 1.0f;
     glm::vec3 view;
     if (orthographic) {
@@ -109,14 +119,24 @@ void Light::Describe(ClassBuilder<Light>& c) {
     c.Field("fogEnd", &Light::fogEnd);
 }
 
-void Light::OnEnable() { WorldSet::Add(Set(*this).lights, this); }
-void Light::OnDisable() { WorldSet::Remove(Set(*this).lights, this); }
+void Light::OnEnable() {
+    WorldSet::Add(Set(*this).lights, this);
+}
+void Light::OnDisable() {
+    WorldSet::Remove(Set(*this).lights, this);
+}
 
 // Renderers.
 
-void WorldRenderer::Describe(ClassBuilder<WorldRenderer>& c) { c.Field("sortOrder", &WorldRenderer::sortOrder); }
-void WorldRenderer::OnEnable() { WorldSet::Add(Set(*this).renderers, this); }
-void WorldRenderer::OnDisable() { WorldSet::Remove(Set(*this).renderers, this); }
+void WorldRenderer::Describe(ClassBuilder<WorldRenderer>& c) {
+    c.Field("sortOrder", &WorldRenderer::sortOrder);
+}
+void WorldRenderer::OnEnable() {
+    WorldSet::Add(Set(*this).renderers, this);
+}
+void WorldRenderer::OnDisable() {
+    WorldSet::Remove(Set(*this).renderers, this);
+}
 
 void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
     c.Base<WorldRenderer>();
@@ -242,7 +262,9 @@ void ModelInstance::Build() {
             if (node.skin >= 0 && node.skin < static_cast<int>(data.skins.size())) {
                 auto* skinned = holder.AddComponent<SkinnedMeshRenderer>();
                 const ModelSkin& skin = data.skins[node.skin];
-                for (int joint : skin.joints) skinned->bones.emplace_back(joint >= 0 && joint < static_cast<int>(nodes_.size()) ? nodes_[joint] : nullptr);
+                for (int joint : skin.joints)
+                    skinned->bones.emplace_back(joint >= 0 && joint < static_cast<int>(nodes_.size()) ? nodes_[joint]
+                                                                                                      : nullptr);
                 skinned->inverseBindMatrices = skin.inverseBindMatrices;
                 renderer = skinned;
             } else {
@@ -351,12 +373,12 @@ void TextMesh::Glyphs(std::vector<WorldGlyph>& out) const {
     int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     glm::vec2 origin(-width * column / 2.0f, -height * (2 - row) / 2.0f);
     for (const TextQuad& quad : layout.quads) {
-        out.push_back(WorldGlyph{(origin + glm::vec2(quad.left, quad.bottom)) * characterSize,
-                                 (origin + glm::vec2(quad.right, quad.top)) * characterSize,
-                                 {quad.uLeft, 1 - quad.vBottom},
-                                 {quad.uRight, 1 - quad.vTop},
-                                 {color.r * quad.color.r, color.g * quad.color.g, color.b * quad.color.b,
-                                  color.a * quad.color.a}});
+        out.push_back(WorldGlyph{
+            (origin + glm::vec2(quad.left, quad.bottom)) * characterSize,
+            (origin + glm::vec2(quad.right, quad.top)) * characterSize,
+            {quad.uLeft, 1 - quad.vBottom},
+            {quad.uRight, 1 - quad.vTop},
+            {color.r * quad.color.r, color.g * quad.color.g, color.b * quad.color.b, color.a * quad.color.a}});
     }
 }
 
@@ -393,7 +415,9 @@ void ParticleSystem::Play() {
     if (burstCount > 0) Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
 
 void ParticleSystem::Emit(int count) {
     Random& random = run().random;

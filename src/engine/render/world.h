@@ -62,8 +62,8 @@ struct Ray {
 class Camera : public Component {
 public:
     bool orthographic = false;
-    float fieldOfView = 60;        // vertical, degrees
-    float orthographicSize = 5;    // half the view's height in world units
+    float fieldOfView = 60;      // vertical, degrees
+    float orthographicSize = 5;  // half the view's height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     CameraClear clearFlags = CameraClear::Skybox;
@@ -71,8 +71,8 @@ public:
     Color skyTop = Color::Hex("#3E9BF0");
     Color skyHorizon = Color::Hex("#CDEFFF");
     int cullingMask = -1;
-    float depth = 0;               // lower draws first
-    glm::vec4 rect{0, 0, 1, 1};    // the viewport as fractions of the screen
+    float depth = 0;             // lower draws first
+    glm::vec4 rect{0, 0, 1, 1};  // the viewport as fractions of the screen
     std::shared_ptr<RenderTexture> targetTexture;
 
     static void Describe(ClassBuilder<Camera>& c);
@@ -225,7 +225,7 @@ public:
     bool looping = true;
     float duration = 1;
     float rateOverTime = 10;
-    int burstCount = 0;          // emitted at once on Play
+    int burstCount = 0;  // emitted at once on Play
     int maxParticles = 200;
     float startLifetime = 1;
     float startSpeed = 1;
@@ -234,7 +234,7 @@ public:
     Color startColor = Color::White();
     Color endColor = Color::Clear();
     glm::vec3 gravity{0, 0, 0};
-    float spreadAngle = 25;      // degrees round the object's up
+    float spreadAngle = 25;  // degrees round the object's up
     std::shared_ptr<Texture2D> texture;
     bool additive = false;
 

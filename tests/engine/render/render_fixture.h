@@ -1,9 +1,8 @@
 #pragma once
 // A hidden window's GL context shared by the render tests, and pixel helpers.
 
-#include <gtest/gtest.h>
-
 #include <glm/vec4.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/window.h"
@@ -26,6 +25,8 @@ inline glm::ivec4 PixelAt(const Bitmap& image, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-inline int Brightness(glm::ivec4 p) { return p.r + p.g + p.b; }
+inline int Brightness(glm::ivec4 p) {
+    return p.r + p.g + p.b;
+}
 
 }  // namespace engine::testing

@@ -59,6 +59,20 @@ TEST_F(RendererTest, OutlineSurroundsTheMeshInItsColour) {
     }
     EXPECT_NE(PixelAt(image, c, c), glm::ivec4(255, 0, 255, 255)) << "no outline over the mesh itself";
     EXPECT_EQ(PixelAt(image, c + 34, c), glm::ivec4(0, 0, 0, 255)) << "and nothing far out";
+
+    // A second sphere in front and to the right: its line crosses the first one, unless both are one group.
+    for (int group : {0, 7}) {
+        RenderFrame pair;
+        pair.cameras.push_back(FrontCamera());
+        Outline line{{1, 0, 1, 1}, 0.25f, group};
+        pair.items.push_back({.mesh = &sphere, .material = &white, .outline = line});
+        pair.items.push_back({.mesh = &sphere,
+                              .material = &white,
+                              .model = glm::translate(glm::mat4(1), {0.9f, 0, -1.8f}),
+                              .outline = line});
+        bool lineInside = PixelAt(Draw(pair), 37, c) == glm::ivec4(255, 0, 255, 255);
+        EXPECT_EQ(lineInside, group == 0) << "group " << group;
+    }
 }
 
 TEST_F(RendererTest, SkyHasItsTopColourAtTheTopAndHorizonAtTheBottom) {
