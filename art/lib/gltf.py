@@ -106,6 +106,8 @@ class Document:
         if mesh.colours is not None:
             attributes["COLOR_0"] = self.accessor(mesh.colours, target=ARRAY_BUFFER)
         if joints is not None:
+            if np.shape(joints)[1] != 4 or np.shape(weights)[1] != 4:
+                raise ValueError("JOINTS_0 and WEIGHTS_0 take four joints a vertex")
             weights = np.asarray(weights, dtype=np.float64)
             weights = weights / weights.sum(axis=1, keepdims=True)
             attributes["JOINTS_0"] = self.accessor(joints, UNSIGNED_SHORT, target=ARRAY_BUFFER)

@@ -467,8 +467,11 @@ def distance_to_chain(points, joints):
 
 def strongest_four(weights):
     """(n, bones) weights -> joints (n, 4) and normalised weights (n, 4), as JOINTS_0 and WEIGHTS_0 want."""
+    if weights.shape[1] < 4:  # fewer bones than four: pad with unused joint 0 at weight 0
+        weights = np.pad(weights, ((0, 0), (0, 4 - weights.shape[1])))
     order = np.argsort(-weights, axis=1)[:, :4]
     strongest = np.take_along_axis(weights, order, axis=1)
+    order = np.where(strongest > 0, order, 0)
     strongest = np.where(strongest < 1e-3, 0, strongest)
     strongest[:, 0] = np.maximum(strongest[:, 0], 1e-6)
     return order.astype(np.uint16), strongest / strongest.sum(axis=1, keepdims=True)

@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/render/world.h"
 
 namespace ladder {
 
@@ -19,6 +20,15 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<Text>("Text");
     registry.Add<Button>("Button");
     registry.Add<AudioSource>("AudioSource");
+    registry.Add<Camera>("Camera");
+    registry.Add<Light>("Light");
+    registry.Add<WorldRenderer>("WorldRenderer");
+    registry.Add<MeshRenderer>("MeshRenderer");
+    registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Add<ModelInstance>("Model");
+    registry.Add<SpriteRenderer>("SpriteRenderer");
+    registry.Add<TextMesh>("TextMesh");
+    registry.Add<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace ladder

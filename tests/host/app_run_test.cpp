@@ -133,8 +133,7 @@ TEST(AppRun, BrokenFilesAreNamedErrorsAndNoCrash) {
     overlay.Write("Resources/Broken/cut.png", pngHeader);
     overlay.Write("Resources/Broken/noise.wav", "RIFF....WAVEnot really");
     overlay.Write("Resources/Broken/cut.prefab", R"({"name": "Cut", "children": [)");
-    overlay.Write("Resources/Broken/uses_cut_picture.prefab",
-                  R"({"rect": {}, "Image": {"sprite": "Broken/cut"}})");
+    overlay.Write("Resources/Broken/uses_cut_picture.prefab", R"({"rect": {}, "Image": {"sprite": "Broken/cut"}})");
     AppRun app(WithScene(overlay, R"({"name": "Main"})"));
     std::string error;
     EXPECT_EQ(engine::LoadTextureResource(app.run(), "Broken/huge", &error), nullptr);

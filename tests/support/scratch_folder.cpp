@@ -1,9 +1,9 @@
 #include "support/scratch_folder.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace ladder::testing {
 

@@ -23,7 +23,7 @@ Quad2D ToQuad(const UiQuad& quad, bool flipV) {
 }
 }  // namespace
 
-const Texture* CanvasPainter::TextureOf(const Texture2D& texture) {
+const Texture* GpuTexture(const Texture2D& texture) {
     auto& mutableTexture = const_cast<Texture2D&>(texture);
     if (!mutableTexture.gpu || mutableTexture.gpuVersion != texture.version()) {
         TextureOptions options{texture.linearFilter ? TextureFilter::Linear : TextureFilter::Nearest,
@@ -34,20 +34,20 @@ const Texture* CanvasPainter::TextureOf(const Texture2D& texture) {
     return static_cast<const Texture*>(mutableTexture.gpu.get());
 }
 
-const Texture* CanvasPainter::GlyphPage(GlyphAtlas& atlas, int page) {
+const Texture* GlyphTextures::Page(GlyphAtlas& atlas, int page) {
     if (page < 0 || page >= atlas.PageCount()) return nullptr;
-    if (static_cast<int>(glyphPages_.size()) <= page) {
-        glyphPages_.resize(page + 1);
-        glyphVersions_.resize(page + 1, 0);
+    if (static_cast<int>(pages_.size()) <= page) {
+        pages_.resize(page + 1);
+        versions_.resize(page + 1, 0);
     }
     const AtlasPage& source = atlas.Page(page);
-    auto& texture = glyphPages_[page];
+    auto& texture = pages_[page];
     if (!texture || texture->Width() != source.width || texture->Height() != source.height) {
         texture = std::make_unique<Texture>(Texture::Alpha(source.width, source.height, source.pixels));
-        glyphVersions_[page] = source.version;
-    } else if (glyphVersions_[page] != source.version) {
+        versions_[page] = source.version;
+    } else if (versions_[page] != source.version) {
         texture->UpdateAlpha(0, 0, source.width, source.height, source.pixels);
-        glyphVersions_[page] = source.version;
+        versions_[page] = source.version;
     }
     atlas.MarkUploaded(page);
     return texture.get();
@@ -65,10 +65,10 @@ void CanvasPainter::Paint(Scene& scene, RenderTarget& target) {
             if (item.kind == UiQuadKind::Glyphs) {
                 // Texts make the atlas as they lay out, so it is looked for only once one has.
                 if (!atlas) atlas = &scene.run().EnsureSystem<TextSystem>().atlas;
-                const Texture* page = atlas ? GlyphPage(*atlas, item.glyphPage) : nullptr;
+                const Texture* page = glyphs_.Page(*atlas, item.glyphPage);
                 if (page) batch_.Add(ToQuad(item.quad, true), page, clipping);
             } else {
-                batch_.Add(ToQuad(item.quad, false), item.texture ? TextureOf(*item.texture) : nullptr, clipping);
+                batch_.Add(ToQuad(item.quad, false), item.texture ? GpuTexture(*item.texture) : nullptr, clipping);
             }
         }
     }

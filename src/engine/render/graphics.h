@@ -12,6 +12,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/color.h"
 #include "engine/scene/run.h"
@@ -36,12 +37,21 @@ public:
 
 private:
     bool Ready();
+    /// What the world's components show this frame, for the cameras that draw into `target` (null: the screen).
+    void Describe(RenderFrame& frame, const class RenderTexture* target);
+    void DrawWorld(RenderTarget& target, const RenderTexture* texture);
 
     Window* window_ = nullptr;
     std::unique_ptr<Window> ownWindow_;
     std::unique_ptr<RenderTarget> screen_;
-    CanvasPainter canvas_;
+    GlyphTextures glyphs_;
+    CanvasPainter canvas_{glyphs_};
+    Renderer renderer_;
     int drawCalls_ = 0;
+    // Storage that the frame's spans point into.
+    std::vector<std::vector<glm::mat4>> joints_;
+    std::vector<std::vector<BillboardParticle>> particles_;
+    std::vector<std::vector<WorldGlyph>> glyphRuns_;
 };
 
 }  // namespace engine

@@ -224,6 +224,9 @@ void ModelInstance::Describe(ClassBuilder<ModelInstance>& c) {
     c.Field("play", &ModelInstance::play);
     c.Field("speed", &ModelInstance::speed);
     c.Field("mirror", &ModelInstance::mirror);
+    c.Field("outlined", &ModelInstance::outlined);
+    c.Field("outlineColor", &ModelInstance::outlineColor);
+    c.Field("outlineWidth", &ModelInstance::outlineWidth);
 }
 
 void ModelInstance::Awake() {
@@ -272,6 +275,9 @@ void ModelInstance::Build() {
             }
             renderer->mesh = parts[p].mesh;
             renderer->material = parts[p].material;
+            renderer->outlined = outlined;
+            renderer->outlineColor = outlineColor;
+            renderer->outlineWidth = outlineWidth;
         }
     }
 }

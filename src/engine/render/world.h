@@ -169,6 +169,10 @@ public:
     float speed = 1;
     /// Mirrored in x (a left hand from a right one).
     bool mirror = false;
+    /// Given to every mesh the model builds.
+    bool outlined = false;
+    Color outlineColor = Color::Bytes(255, 242, 89);
+    float outlineWidth = 0.02f;
 
     static void Describe(ClassBuilder<ModelInstance>& c);
     void Awake() override;
