@@ -57,13 +57,13 @@ bool Run::HasCurrent() {
 
 void Run::Step(double seconds) {
     time.Advance(seconds);
-    for (auto& system : systems_) system->Input();
-    for (auto& system : systems_) system->Poll();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();  // a stage may add a system
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Poll();  // a stage may add a system
     mainThread.Drain();
     scene.RunStarts();
     scene.RunUpdates();
     scene.RunLateUpdates();
-    for (auto& system : systems_) system->Animate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate();  // a stage may add a system
     scheduler.RunDue();
     scheduler.RunEndOfFrame();
     scene.FreeDestroyed();

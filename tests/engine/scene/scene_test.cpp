@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/component.h"
+#include "engine/scene/delegate.h"
 #include "engine/scene/log.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
@@ -286,4 +287,24 @@ TEST_F(SceneTest, RectanglesFollowTheirAnchorsInTheParent) {
     EXPECT_FLOAT_EQ(bar.worldRect().x, 10);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(SceneTest, ADelegateOfADestroyedComponentIsDropped) {
+    GameObject& object = run->scene.Create("Owner");
+    auto* recorder = object.AddComponent<Recorder>();
+    recorder->tag = "r";
+    engine::Delegate<void()> byMethod(recorder, &Recorder::Ping);
+    int calls = 0;
+    engine::Delegate<int(int)> byLambda(recorder, [&calls](int x) { return ++calls + x; });
+    EXPECT_EQ(byLambda(10), 11);
+    byMethod();
+    EXPECT_EQ(lines.back(), "r:Ping");
+    run->scene.Destroy(&object);
+    EXPECT_FALSE(byMethod);
+    EXPECT_EQ(byLambda(10), 0) << "dropped: the default value";
+    lines.clear();
+    byMethod();
+    EXPECT_TRUE(lines.empty());
+}
 }  // namespace
