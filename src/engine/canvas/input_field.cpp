@@ -140,7 +140,7 @@ void InputField::OnPointerClick(PointerEventData&) {
 
 void InputField::ActivateInputField() {
     if (focused_ || !interactable || !isActiveAndEnabled()) return;
-    InputFocus& focus = run().EnsureSystem<InputFocus>();
+    InputFocus& focus = run().Main<InputFocus>();
     Ref<InputField> self(this);
     focus.Focus(nullptr);  // the field that had the keyboard reports its end first
     if (!self || focus.focused()) return;
@@ -160,7 +160,10 @@ void InputField::EndEditing(bool report) {
     focused_ = false;
     StopAllSequences();
     ShowCaret(false);
-    if (auto* focus = run().FindSystem<InputFocus>(); focus && focus->focused() == this) focus->focused_ = nullptr;
+    if (run().HasMain<InputFocus>()) {
+        InputFocus& focus = run().Main<InputFocus>();
+        if (focus.focused() == this) focus.focused_ = nullptr;
+    }
     if (report) onEndEdit.Invoke(*this, text_);
 }
 

@@ -10,8 +10,8 @@
 ///
 /// The host hands keyboard input to the run's InputFocus, which passes it to the field being edited:
 ///
-///     run.EnsureSystem<InputFocus>().TypeText(utf8);       // text input, already composed
-///     run.EnsureSystem<InputFocus>().KeyPressed("Backspace");
+///     run.Main<InputFocus>().TypeText(utf8);       // text input, already composed
+///     run.Main<InputFocus>().KeyPressed("Backspace");
 ///
 /// Key names: "Backspace" removes the last character, "Return" (or "Enter") ends the editing, "Escape" puts the text
 /// back as it was when the editing began and ends it. Text is added and removed at its end; there is no selection.
@@ -99,9 +99,11 @@ private:
     Ref<GameObject> caret_;
 };
 
-/// The field that has the keyboard, for the run. The host asks `WantsText()` to open or close the system's text
-/// input, and passes keys and text here.
-class InputFocus : public System {
+/// The field that has the keyboard: one for the run (`run.Main<InputFocus>()`), made when first asked for. The host
+/// asks `WantsText()` to open or close the system's text input, and passes keys and text here. It is a per-run
+/// singleton rather than a System because fields reach it from inside the frame's stages, where a System must not be
+/// added.
+class InputFocus {
 public:
     InputField* focused() const { return focused_.Get(); }
     bool WantsText() const { return focused_.Get() != nullptr; }

@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/canvas/events.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/run.h"
 
@@ -24,6 +25,8 @@ protected:
         if (moreClasses) moreClasses(registry);
         run = std::make_unique<engine::Run>(RunOptions{.registry = &registry});
         events = &run->AddSystem<EventSystem>();
+        // Made before the first frame, as the app's first drawing does: a System added during a stage is unsafe.
+        run->EnsureSystem<TextSystem>();
         canvas = &run->scene.Create("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>();
