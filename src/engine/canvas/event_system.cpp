@@ -104,7 +104,7 @@ void EventSystem::Down(Press& press, glm::vec2 position) {
                     [&] { init->OnInitializePotentialDrag(press.data); });
         }
     }
-    if (down && owner == &AsComponent(down)->object()) {
+    if (down && AsComponent(down)->IsAlive() && owner == &AsComponent(down)->object()) {
         Guarded(AsComponent(down), "OnPointerDown", [&] { down->OnPointerDown(press.data); });
     }
 }
