@@ -8,7 +8,8 @@
 ///     grid->constraint = GridConstraint::FixedColumnCount;
 ///     grid->constraintCount = 3;
 ///
-/// Cells take `cellSize` whatever their content asks; see layout_group.h for when a group lays out.
+/// Cells take `cellSize` whatever their content asks; see layout_group.h for when a group lays out. Not a table of
+/// cells of different sizes: a long list of rows is a TableView.
 
 #include "engine/canvas/layout_group.h"
 

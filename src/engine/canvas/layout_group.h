@@ -14,7 +14,8 @@
 /// needs the result in the same frame calls `Refresh()`.
 ///
 /// Children are placed from the top left: a child's anchors on a laid-out axis become the parent's left or top edge.
-/// Inactive children and those whose LayoutElement says `ignoreLayout` are left alone.
+/// Inactive children and those whose LayoutElement says `ignoreLayout` are left alone. Not a constraint solver: each
+/// group decides its children's places from their sizes alone, children's groups before their parents'.
 
 #include <cstdint>
 #include <string_view>

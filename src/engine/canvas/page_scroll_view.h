@@ -10,7 +10,8 @@
 ///
 /// A page rests when its middle is at the viewport's middle (as near as the content's limits allow). The page change
 /// is reported once, when the new page is chosen: at the end of a drag, or when `ChangePage` accepts a page.
-/// The wheel turns one page per notch. Gliding runs on unscaled time.
+/// The wheel turns one page per notch. Gliding runs on unscaled time. Not a carousel that wraps round: the first and
+/// last pages are ends.
 
 #include "engine/canvas/scroll_rect.h"
 

@@ -21,6 +21,7 @@
 ///
 /// A data source that is a component is dropped when that component is destroyed; the table then keeps the cells it
 /// has and asks for no more. The data source may destroy the table, or itself, from inside any of its answers.
+/// Not a grid and not horizontal: a row that holds several items places them itself.
 
 #include <map>
 #include <string>
