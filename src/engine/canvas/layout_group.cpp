@@ -189,6 +189,10 @@ uint64_t LayoutGroup::Stamp() const {
 }
 
 bool LayoutGroup::Refresh() {
+    // Children's groups and fitters first, so that the sizes they ask for are this frame's whatever the hook order.
+    for (auto& child : object().children()) {
+        if (child->IsAlive() && child->activeSelf()) RefreshLayout(*child);
+    }
     uint64_t stamp = Stamp();
     if (!dirty_ && stamp == stamp_) return false;
     dirty_ = false;

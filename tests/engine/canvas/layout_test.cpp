@@ -128,6 +128,20 @@ TEST_F(LayoutTest, AColumnStacksItsChildrenAndItsFitterFollowsThem) {
     EXPECT_EQ(TopLeftIn(*rows[2], list), glm::vec2(15, 130));
 }
 
+TEST_F(LayoutTest, AGroupInsideAGroupIsSizedInTheSameFrameWhicheverWasMadeFirst) {
+    GameObject& list = Box("List", *canvas, {600, 1000});
+    auto* column = list.AddComponent<VerticalLayoutGroup>();  // its hooks run before the inner grid's
+    column->childForceExpandHeight = false;
+    GameObject& inner = Box("Inner", list, {10, 10});
+    auto* grid = inner.AddComponent<GridLayoutGroup>();
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    for (int i = 0; i < 3; ++i) Panel("Cell", inner, {10, 10});
+    Frames(1);
+    EXPECT_EQ(inner.worldRect().height, 300) << "three cells of 100 asked for";
+    EXPECT_EQ(TopLeftIn(*inner.GetChild(2), list), glm::vec2(0, 200));
+}
+
 TEST_F(LayoutTest, ARowSharesOutItsSpareWidthAndATextFitsItsWords) {
     GameObject& rowObject = Box("Row", *canvas, {900, 100});
     auto* row = rowObject.AddComponent<HorizontalLayoutGroup>();
