@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/events.h"
+#include "engine/canvas/input_field.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -81,7 +82,9 @@ void EventSystem::Down(Press& press, glm::vec2 position) {
     press.data.hit = hit ? &hit->object() : nullptr;
     press.pressed = nullptr;
     press.dragged = nullptr;
-    if (!hit) return;
+    // A press anywhere but on the field being edited ends its editing, before the press's own handlers run.
+    if (Run& run = Run::Current(); run.HasMain<InputFocus>()) run.Main<InputFocus>().PointerPressed(press.data.hit);
+    if (!hit || !hit->IsAlive()) return;
     GameObject* from = &hit->object();
     auto* down = Handler<IPointerDownHandler>(from);
     auto* click = Handler<IPointerClickHandler>(from);
@@ -95,7 +98,13 @@ void EventSystem::Down(Press& press, glm::vec2 position) {
     press.pressed = owner;
     press.data.pressed = owner;
     if (auto* drag = Handler<IDragHandler>(from)) press.dragged = &AsComponent(drag)->object();
-    if (down && owner == &AsComponent(down)->object()) {
+    if (GameObject* dragged = press.dragged.Get()) {
+        if (auto* init = Handler<IInitializePotentialDragHandler>(dragged)) {
+            Guarded(AsComponent(init), "OnInitializePotentialDrag",
+                    [&] { init->OnInitializePotentialDrag(press.data); });
+        }
+    }
+    if (down && AsComponent(down)->IsAlive() && owner == &AsComponent(down)->object()) {
         Guarded(AsComponent(down), "OnPointerDown", [&] { down->OnPointerDown(press.data); });
     }
 }

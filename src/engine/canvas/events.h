@@ -42,6 +42,11 @@ struct IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& event) = 0;
 };
+/// Told on the press that may start a drag, before it moves: a scrolling list stops when a finger lands on it.
+struct IInitializePotentialDragHandler {
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& event) = 0;
+};
 struct IBeginDragHandler {
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& event) = 0;
