@@ -24,11 +24,10 @@ public:
     Delegate(std::nullptr_t) {}
     /// Bound to an owner with a lifetime (a component or an object).
     template <class Owner, class F>
-        requires std::is_invocable_r_v<R, F, Args...>
-    Delegate(const Owner* owner, F call) : owner_(owner->Lifetime()), bound_(true), call_(std::move(call)) {}
+    requires std::is_invocable_r_v<R, F, Args...> Delegate(const Owner* owner, F call)
+        : owner_(owner->Lifetime()), bound_(true), call_(std::move(call)) {}
     template <class Owner, class C>
-        requires std::is_base_of_v<C, Owner>
-    Delegate(Owner* owner, R (C::*method)(Args...))
+    requires std::is_base_of_v<C, Owner> Delegate(Owner* owner, R (C::*method)(Args...))
         : owner_(owner->Lifetime()), bound_(true), call_([owner, method](Args... args) {
               return (static_cast<C*>(owner)->*method)(std::forward<Args>(args)...);
           }) {}

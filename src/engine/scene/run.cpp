@@ -58,7 +58,7 @@ bool Run::HasCurrent() {
 void Run::Step(double seconds) {
     time.Advance(seconds);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();  // a stage may add a system
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Poll();  // a stage may add a system
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Poll();   // a stage may add a system
     mainThread.Drain();
     scene.RunStarts();
     scene.RunUpdates();
