@@ -1,0 +1,56 @@
+// ladder-bench: the engine's and the game's speed, each figure a ratio to another measured in the same run, so that
+// the numbers mean the same on a fast machine and a slow one.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "engine/canvas/canvas.h"
+#include "support/app_run.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The median time of one call, over `rounds` rounds of `calls` calls.
+double MedianSeconds(const std::function<void()>& call, int rounds, int calls) {
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        auto start = Clock::now();
+        for (int i = 0; i < calls; ++i) call();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count() / calls);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Report(const char* what, double ratio, const char* against) {
+    std::printf("%-58s %6.3f × %s\n", what, ratio, against);
+}
+
+/// A stepped frame of the first scene, and the same frame with 10,000 idle objects in the world.
+void IdleObjects() {
+    constexpr int kIdle = 10000;
+    ladder::testing::AppRun app({.width = 1080, .height = 1920});
+    app.Wait(0.5);
+    auto step = [&] { app.Frame(); };
+    double bare = MedianSeconds(step, 9, 200);
+    engine::GameObject& holder = app.run().scene.Create("Idle");
+    for (int i = 0; i < kIdle; ++i) {
+        engine::GameObject& object = app.run().scene.Create("Idle", &holder);
+        object.AddComponent<engine::CanvasGroup>();
+    }
+    app.Frame();
+    double crowded = MedianSeconds(step, 9, 200);
+    Report("stepped frame with 10,000 idle objects", crowded / bare, "the same frame without them");
+}
+
+}  // namespace
+
+int main() {
+    std::printf("Sky Ladder benchmarks (ratios within this run)\n");
+    IdleObjects();
+    return 0;
+}
