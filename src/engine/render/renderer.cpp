@@ -371,6 +371,8 @@ struct Renderer::Pass {
         if (!item.mesh->Bind()) return false;
         const Uniforms& u = gpu.mesh;
         glUseProgram(u.program);
+        // A mirrored object (a left hand made from a right one) turns its faces' winding round.
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));

@@ -36,7 +36,7 @@ glm::vec<N, float> ReadVector(const Json& value, FieldContext& context) {
            : N == 3 ? "[x, y, z]"
                     : "[x, y, z, w]",
            context);
-    glm::vec<N, float> result;
+    glm::vec<N, float> result(0);
     for (int i = 0; i < N; ++i) result[i] = value[i].template get<float>();
     return result;
 }
