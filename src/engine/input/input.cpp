@@ -5,18 +5,27 @@
 
 namespace engine {
 
-void Input::OnInputStage() {
-    // Nothing was fed since the last step: the edges of that frame end here.
-    if (stepped_) BeginFrame();
-    stepped_ = true;
+void Input::BeginFrame() {
+    int64_t next = run_.time.frameCount + 1;
+    if (frame_ == next) return;
+    EndEdges();
+    frame_ = next;
 }
 
 void Input::Feed() {
-    if (stepped_) BeginFrame();
+    BeginFrame();
 }
 
-void Input::BeginFrame() {
-    stepped_ = false;
+void Input::Sync() const {
+    // Reads are const, but the frame may have moved on since the last event: the edges it held end now. The input
+    // lives on the main thread, so this lazy step is safe.
+    if (frame_ >= run_.time.frameCount) return;
+    auto& self = const_cast<Input&>(*this);
+    self.EndEdges();
+    self.frame_ = run_.time.frameCount;
+}
+
+void Input::EndEdges() {
     for (Button& button : buttons_) button.down = button.up = false;
     scroll_ = {0, 0};
     keysDown_.clear();
@@ -108,6 +117,7 @@ const Input::TouchState* Input::Latest(int fingerId) const {
 }
 
 const Touch* Input::FindTouch(int fingerId) const {
+    Sync();
     const TouchState* state = Latest(fingerId);
     return state ? &state->touch : nullptr;
 }
@@ -224,30 +234,37 @@ void Input::ReleaseAll() {
 // Reading.
 
 bool Input::GetPointerDown(int button) const {
+    Sync();
     return Valid(button) && buttons_[button].down;
 }
 
 bool Input::GetPointer(int button) const {
+    Sync();
     return Valid(button) && buttons_[button].held;
 }
 
 bool Input::GetPointerUp(int button) const {
+    Sync();
     return Valid(button) && buttons_[button].up;
 }
 
 bool Input::GetKeyDown(std::string_view name) const {
+    Sync();
     return keysDown_.contains(KeyName(name));
 }
 
 bool Input::GetKey(std::string_view name) const {
+    Sync();
     return keysHeld_.contains(KeyName(name));
 }
 
 bool Input::GetKeyUp(std::string_view name) const {
+    Sync();
     return keysUp_.contains(KeyName(name));
 }
 
 void Input::ConsumePress(int pointerId) {
+    Sync();
     if (pointerId == kPointer) {
         pointerConsumed_ = true;
         if (linkedFinger_) {
@@ -260,6 +277,7 @@ void Input::ConsumePress(int pointerId) {
 }
 
 bool Input::IsPressConsumed(int pointerId) const {
+    Sync();
     if (pointerId == kPointer) return pointerConsumed_;
     const TouchState* state = Latest(pointerId);
     return state && state->consumed;

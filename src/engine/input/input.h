@@ -3,8 +3,8 @@
 /// between frames; game code reads it during the frame. It does not read any device itself, does not hit-test the
 /// interface (the canvas's event system does, and marks the presses it takes) and keeps no history beyond one frame.
 ///
-///     // the host, between two steps (BeginFrame is optional: the first event after a step clears the edges too)
-///     input.BeginFrame();
+///     Input& input = run.AddSystem<Input>(run);
+///     // the host, between two steps
 ///     input.PressMouse(0, {540, 300});
 ///     run.Step(1.0 / 60);
 ///
@@ -18,13 +18,17 @@
 /// with finger id 0, so code that reads touches and code that reads the pointer see the same press. A host feeds
 /// either a device's touches or its mouse, never both for the same press.
 ///
-/// Edges (down, up, began, ended, typed text, scrolling) last exactly one frame. A press and release that both come
+/// Events fed between two steps belong to the second one. Edges (down, up, began, ended, typed text, scrolling) last
+/// exactly that frame, whoever reads them and in whatever order the systems run. A press and release that both come
 /// between two frames still report down and up in that frame; the touch then begins in that frame and ends in the
 /// next, since a touch has one phase a frame.
+///
+/// Inside a System, name the class `engine::Input`: there the plain name is System's input stage.
 ///
 /// Keys go by lower-case names: "space", "escape", "return", "backspace", "tab", "left", "right", "up", "down",
 /// letters "a".."z", digits "0".."9". The host translates its key codes to these names.
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,19 +52,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-namespace detail {
-/// Passes the frame's input stage on under another name, since a class may not have a member named like itself.
-class InputStage : public System {
+class Input : public System {
 public:
-    void Input() final { OnInputStage(); }
+    explicit Input(Run& run) : run_(run) {}
 
-protected:
-    virtual void OnInputStage() = 0;
-};
-}  // namespace detail
-
-class Input : public detail::InputStage {
-public:
     /// The pointer id of the mouse (and of the finger that moves the pointer) in `ConsumePress`/`IsPressConsumed`.
     static constexpr int kPointer = -1;
     /// The finger id under which the mouse's left button appears as a touch.
@@ -69,8 +64,8 @@ public:
 
     // Fed by the host between frames.
 
-    /// Clears the edges of the frame before. Called by the host before it feeds a frame's events; when it is not,
-    /// the first event after a step, or the next step itself, does the same.
+    /// Ends the edges of the frame before, so that what follows belongs to the next step. Every feeding call does
+    /// this by itself; a host may call it first to say so. Calling it again before the step drops nothing.
     void BeginFrame();
     void MoveMouse(glm::vec2 position);
     /// Buttons: 0 left, 1 right, 2 middle; others are ignored.
@@ -99,29 +94,41 @@ public:
     /// The button came up this frame.
     bool GetPointerUp(int button = 0) const;
     /// The mouse wheel this frame: y up is away from the user.
-    glm::vec2 scrollDelta() const { return scroll_; }
+    glm::vec2 scrollDelta() const {
+        Sync();
+        return scroll_;
+    }
 
     /// The touches in the order they began, including those that ended this frame.
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int index) const { return touches_.at(index).touch; }
+    int touchCount() const {
+        Sync();
+        return static_cast<int>(touches_.size());
+    }
+    const Touch& GetTouch(int index) const {
+        Sync();
+        return touches_.at(index).touch;
+    }
     /// The touch of that finger in this frame, or nullptr.
     const Touch* FindTouch(int fingerId) const;
 
     bool GetKeyDown(std::string_view name) const;
     bool GetKey(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
-    bool anyKeyDown() const { return !keysDown_.empty(); }
+    bool anyKeyDown() const {
+        Sync();
+        return !keysDown_.empty();
+    }
     /// The text typed this frame.
-    const std::string& inputString() const { return text_; }
+    const std::string& inputString() const {
+        Sync();
+        return text_;
+    }
 
     /// Marks the current press of a pointer (`kPointer`, or a finger id) as taken by the interface. The mark holds
     /// until that pointer's next press, and reaches the other side of the mouse/finger mirror.
     void ConsumePress(int pointerId = kPointer);
     /// Whether the current or last press of that pointer went to the interface.
     bool IsPressConsumed(int pointerId = kPointer) const;
-
-protected:
-    void OnInputStage() override;
 
 private:
     struct Button {
@@ -135,6 +142,9 @@ private:
     };
 
     void Feed();
+    /// Before a read: when the run has stepped past the frame of the edges held, they end.
+    void Sync() const;
+    void EndEdges();
     TouchState* Live(int fingerId);
     const TouchState* Latest(int fingerId) const;
     TouchState* Latest(int fingerId) { return const_cast<TouchState*>(std::as_const(*this).Latest(fingerId)); }
@@ -146,7 +156,8 @@ private:
     static bool Valid(int button) { return button >= 0 && button < kButtonCount; }
     static std::string KeyName(std::string_view name);
 
-    bool stepped_ = false;  // a step has run since the edges were last cleared
+    Run& run_;
+    int64_t frame_ = 0;  // the frame whose edges are held
     glm::vec2 pointer_{0, 0};
     Button buttons_[kButtonCount];
     bool pointerConsumed_ = false;

@@ -31,16 +31,31 @@ public:
     }
 };
 
+/// A system that reads the input in the frame's first stage, like the canvas's event system, and takes its turn
+/// before the input's own.
+class EarlyReader : public System {
+public:
+    explicit EarlyReader(Run& run) : run_(run) {}
+    void Input() override { down = run_.system<engine::Input>().GetPointerDown(); }
+    bool down = false;
+
+private:
+    Run& run_;
+};
+
 class InputTest : public ::testing::Test {
 protected:
     InputTest()
-        : run(std::make_unique<engine::Run>(RunOptions{.registry = &registry})), input(run->AddSystem<Input>()) {
+        : run(std::make_unique<engine::Run>(RunOptions{.registry = &registry})),
+          early(run->AddSystem<EarlyReader>(*run)),
+          input(run->AddSystem<Input>(*run)) {
         reader = run->scene.Create("Reader").AddComponent<Reader>();
         run->Step(1.0 / 60);
     }
     void Frame() { run->Step(1.0 / 60); }
     void ExpectPointer(bool down, bool held, bool up, const char* when) {
         EXPECT_EQ(reader->down, down) << when;
+        EXPECT_EQ(early.down, down) << when << ", seen in the first stage";
         EXPECT_EQ(reader->held, held) << when;
         EXPECT_EQ(reader->up, up) << when;
     }
@@ -56,6 +71,7 @@ protected:
 
     Registry registry;
     std::unique_ptr<engine::Run> run;
+    EarlyReader& early;
     Input& input;
     Reader* reader = nullptr;
 };
@@ -67,10 +83,12 @@ TEST_F(InputTest, EdgesLastExactlyOneFrameWhetherOrNotTheHostBeginsTheFrame) {
             if (hostBegins) input.BeginFrame();
         };
         begin();
+        begin();  // said twice: nothing is lost
         input.PressMouse(0, {10, 20});
         input.PressKey("Space");
         input.TypeText("hé");
         input.ScrollMouse({0, 1});
+        begin();
         Frame();
         ExpectPointer(true, true, false, "pressed");
         ExpectKey(true, true, false, "pressed");
