@@ -41,7 +41,9 @@ public:
     NativeValue Invoke(const NativeCall& call);
 
     /// A static method: `R` is void, bool, int, float, std::string, std::vector<std::string>,
-    /// std::vector<uint8_t>, NativeObject or NativeValue (whatever came back).
+    /// std::vector<uint8_t>, NativeObject or NativeValue (whatever came back). Arguments are bool, int, float, texts
+    /// (std::string, std::string_view, const char*), lists of texts, bytes and NativeObject; other number types do not
+    /// compile, so that a caller converts them on purpose.
     template <class R = void, class... Args>
     R CallStatic(std::string_view className, std::string_view method, Args&&... args) {
         return Typed<R>(Make(NativeCallKind::Static, className, method, {}, std::forward<Args>(args)...));
