@@ -1,0 +1,15 @@
+#include "engine/physics/physics_classes.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+void RegisterPhysics(Registry& registry) {
+    registry.Add<Collider>("Collider");
+    registry.Add<SphereCollider>("SphereCollider");
+    registry.Add<BoxCollider>("BoxCollider");
+    registry.Add<CapsuleCollider>("CapsuleCollider");
+}
+
+}  // namespace engine
