@@ -2,9 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/events.h"
+#include "engine/canvas/input_field.h"
+#include "engine/input/input.h"
+#include "engine/native/native.h"
 #include "engine/net/web.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
+#include "host/desktop_side.h"
 
 namespace host {
 
@@ -19,7 +23,9 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
     if (!error.empty()) engine::Log::Error(error);
     run_ = std::make_unique<engine::Run>(std::move(runOptions));
     if (options.width > 0) Resize(options.width, options.height);
+    run_->AddSystem<engine::Input>(*run_);
     run_->AddSystem<engine::EventSystem>();
+    run_->AddSystem<engine::Native>(*run_).SetSide(std::make_shared<DesktopSide>());
     run_->AddSystem<engine::Web>(options.loopbackOnly);
     run_->AddSystem<engine::Audio>(options.silentAudio);
 }
@@ -58,20 +64,59 @@ void AppHost::Pause(bool paused) {
     if (paused) run_->prefs().Flush();
 }
 
+// Pointer 0 is the mouse; pointer n + 1 is finger n.
 void AppHost::PointerDown(int id, float x, float y) {
     run_->system<engine::EventSystem>().Pointer(id, {x, y}, engine::PointerPhase::Down);
+    auto& input = run_->system<engine::Input>();
+    if (id == 0) {
+        input.PressMouse(0, {x, y});
+    } else {
+        input.BeginTouch(id - 1, {x, y});
+    }
 }
 
 void AppHost::PointerMove(int id, float x, float y) {
     run_->system<engine::EventSystem>().Pointer(id, {x, y}, engine::PointerPhase::Move);
+    auto& input = run_->system<engine::Input>();
+    if (id == 0) {
+        input.MoveMouse({x, y});
+    } else {
+        input.MoveTouch(id - 1, {x, y});
+    }
 }
 
 void AppHost::PointerUp(int id, float x, float y) {
     run_->system<engine::EventSystem>().Pointer(id, {x, y}, engine::PointerPhase::Up);
+    auto& input = run_->system<engine::Input>();
+    if (id == 0) {
+        input.ReleaseMouse(0, {x, y});
+    } else {
+        input.EndTouch(id - 1, {x, y});
+    }
 }
 
-void AppHost::Key(const std::string&, bool) {}
+void AppHost::Key(const std::string& name, bool down) {
+    auto& input = run_->system<engine::Input>();
+    if (!down) {
+        input.ReleaseKey(name);
+        return;
+    }
+    // While a text field is being edited, its keys go to the field first.
+    auto& focus = run_->Main<engine::InputFocus>();
+    if (focus.WantsText()) {
+        static const std::pair<const char*, const char*> kFieldKeys[] = {
+            {"backspace", "Backspace"}, {"enter", "Return"}, {"return", "Return"}, {"escape", "Escape"}};
+        for (auto& [key, fieldKey] : kFieldKeys) {
+            if (name == key) focus.KeyPressed(fieldKey);
+        }
+    }
+    input.PressKey(name);
+}
 
-void AppHost::TypeText(const std::string&) {}
+void AppHost::TypeText(const std::string& utf8) {
+    run_->system<engine::Input>().TypeText(utf8);
+    auto& focus = run_->Main<engine::InputFocus>();
+    if (focus.WantsText()) focus.TypeText(utf8);
+}
 
 }  // namespace host

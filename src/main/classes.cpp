@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
+#include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 
 namespace ladder {
@@ -9,6 +10,7 @@ namespace ladder {
 void RegisterClasses(engine::Registry& registry) {
     using namespace engine;
     RegisterCanvasWidgets(registry);
+    RegisterPhysics(registry);
     registry.Add<AudioSource>("AudioSource");
     registry.Add<Camera>("Camera");
     registry.Add<Light>("Light");

@@ -8,10 +8,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/events.h"
 #include "engine/canvas/text.h"
+#include "engine/native/native.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/log.h"
 #include "engine/storage/image_io.h"
 #include "engine/storage/preferences.h"
+#include "host/desktop_side.h"
 #include "main/classes.h"
 
 namespace ladder::testing {
@@ -65,6 +68,8 @@ void AppRun::Start() {
     // A stepped run keeps calendar time repeatable: it starts at a fixed date.
     host_ = std::make_unique<host::AppHost>(*registry_, engine::Profile{options_.platform, options_.editor}, launch);
     host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
+    android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>());
+    run().system<engine::Native>().SetSide(android_);
     if (run().assets.FindResource("Scenes/" + options_.scene, {".prefab"})) host_->Boot(options_.scene);
 }
 
@@ -207,6 +212,30 @@ nlohmann::json AppRun::Stats() {
             {"timeScale", run().time.timeScale},
             {"errors", run().Errors()},
             {"drawCalls", run().EnsureSystem<engine::Graphics>().DrawCalls()}};
+}
+
+void AppRun::Message(const std::string& method, const std::string& text) {
+    if (run().scene.roots().empty()) throw std::runtime_error("message: the scene is empty");
+    run().system<engine::Native>().Post(run().scene.roots().front()->name, method, text);
+    Frame();
+}
+
+nlohmann::json AppRun::Calls() {
+    nlohmann::json calls = nlohmann::json::array();
+    for (const engine::NativeCall& call : android_->TakeCalls()) {
+        engine::Json entry;
+        engine::WriteJson(call, entry);
+        calls.push_back(nlohmann::json::parse(entry.dump(-1, ' ', false, engine::Json::error_handler_t::replace)));
+    }
+    return calls;
+}
+
+std::vector<std::string> AppRun::Overlap(glm::vec3 center, float radius) {
+    std::vector<std::string> names;
+    for (engine::Collider* collider : engine::Physics::Of(run()).OverlapSphere(center, radius)) {
+        names.push_back(collider->object().name);
+    }
+    return names;
 }
 
 void AppRun::Shot(const std::filesystem::path& file) {

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/native/recording_side.h"
 #include "host/app_host.h"
 
 namespace ladder::testing {
@@ -66,6 +67,14 @@ public:
     std::vector<std::string> Texts();
     nlohmann::json Prefs();
     nlohmann::json Stats();
+    /// A message from the Android side to the root scene object; it arrives in the next frame, which this steps.
+    void Message(const std::string& method, const std::string& text);
+    /// The calls to the Android side since last asked: [{"class", "method", "args"}].
+    nlohmann::json Calls();
+    /// The names of the objects whose colliders touch that sphere.
+    std::vector<std::string> Overlap(glm::vec3 center, float radius);
+    /// Who answers for the Android side in this run: the desktop's answers, with every call recorded.
+    engine::RecordingSide& android() { return *android_; }
     /// Draws the frame and writes it as PNG. Throws when it cannot.
     void Shot(const std::filesystem::path& file);
 
@@ -75,6 +84,7 @@ private:
     std::filesystem::path ownedData_;
     std::unique_ptr<engine::Registry> registry_;
     std::unique_ptr<host::AppHost> host_;
+    std::shared_ptr<engine::RecordingSide> android_;
 };
 
 }  // namespace ladder::testing

@@ -60,6 +60,16 @@ json Execute(ladder::testing::AppRun& app, const std::string& line) {
         return app.Prefs();
     } else if (command == "stats") {
         return app.Stats();
+    } else if (command == "message") {
+        if (words.size() < 2) throw std::runtime_error("message: which method?");
+        // The text is the rest of the line as it stands, spaces and all.
+        auto start = line.find(words[1]) + words[1].size();
+        std::string text = start < line.size() ? line.substr(start + 1) : std::string();
+        app.Message(words[1], text);
+    } else if (command == "calls") {
+        return app.Calls();
+    } else if (command == "overlap") {
+        return app.Overlap({Number(words, 1), Number(words, 2), Number(words, 3)}, Number(words, 4));
     } else if (command == "shot") {
         if (words.size() < 2) throw std::runtime_error("shot: which file?");
         app.Shot(words[1]);

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/events.h"
 #include "engine/canvas/input_field.h"
+#include "engine/input/input.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -78,6 +79,12 @@ void EventSystem::Down(Press& press, glm::vec2 position) {
     Graphic* hit = Raycast(position);
     press.down = true;
     press.overUi = hit != nullptr;
+    if (hit) {
+        // Game code that reads taps sees that this one went to the interface.
+        if (auto* input = Run::Current().FindSystem<engine::Input>()) {
+            input->ConsumePress(press.pointerId == 0 ? engine::Input::kPointer : press.pointerId - 1);
+        }
+    }
     press.data = PointerEventData{press.pointerId, position, position};
     press.data.hit = hit ? &hit->object() : nullptr;
     press.pressed = nullptr;
