@@ -19,7 +19,8 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
                                   .seed = options.seed,
                                   .assets = AssetRoots(options, &error),
                                   .profile = profile,
-                                  .dataFolder = options.data};
+                                  .dataFolder = options.data,
+                                  .locale = options.locale.empty() ? DesktopLocale() : options.locale};
     if (!error.empty()) engine::Log::Error(error);
     run_ = std::make_unique<engine::Run>(std::move(runOptions));
     if (options.width > 0) Resize(options.width, options.height);

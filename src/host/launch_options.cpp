@@ -1,6 +1,7 @@
 #include "host/launch_options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -104,6 +105,17 @@ std::string LaunchHelp(const std::string& program, OptionSet set) {
             "  --fps N          frames a second of the stepped clock (default 60)\n";
     }
     return text;
+}
+
+std::string DesktopLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        std::string locale = value;
+        locale = locale.substr(0, locale.find_first_of(".@"));
+        if (locale.size() >= 2 && locale != "C" && locale != "POSIX") return locale;
+    }
+    return "en_US";
 }
 
 std::filesystem::path ProgramFolder() {

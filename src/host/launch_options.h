@@ -28,7 +28,7 @@ struct LaunchOptions {
     bool help = false;
     // The drive's.
     uint64_t seed = 1;
-    std::string locale = "en_US";
+    std::string locale;  // empty: the desktop's (LANG)
     std::optional<engine::Platform> platform;
     int fps = 60;
     // Set by the harness, not on the command line.
@@ -46,6 +46,8 @@ std::string LaunchHelp(const std::string& program, OptionSet set);
 /// The folders that the app's files come from: overlays first, then editions in the order given, then the base
 /// Assets beside the program. An edition that does not exist is an error.
 engine::Assets::Roots AssetRoots(const LaunchOptions& options, std::string* error);
+/// The desktop's language and region from the environment ("en_US" when it names none).
+std::string DesktopLocale();
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 

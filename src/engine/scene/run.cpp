@@ -19,6 +19,7 @@ Run::Run(RunOptions options)
     : random(options.seed),
       assets(std::move(options.assets)),
       profile(options.profile),
+      locale(options.locale),
       tasks(mainThread, options.workerThreads),
       registry_(options.registry),
       errorsAtStart_(Log::ErrorCount()),

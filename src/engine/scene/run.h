@@ -59,6 +59,8 @@ struct RunOptions {
     Profile profile;
     /// Where preferences and caches live; empty: the user's data folder.
     std::filesystem::path dataFolder;
+    /// The system's language and region, as "en_US" or "zh_CN".
+    std::string locale = "en_US";
 };
 
 class Run {
@@ -77,6 +79,7 @@ public:
     Assets assets;
     Screen screen;
     const Profile profile;
+    const std::string locale;
     MainThreadQueue mainThread;
     Scheduler scheduler{time};
     TaskPool tasks;
