@@ -6,6 +6,7 @@
 #include "engine/canvas/button.h"
 #include "engine/net/web.h"
 #include "engine/render/texture_loader.h"
+#include "engine/render/world.h"
 #include "engine/scene/log.h"
 #include "engine/scene/prefab.h"
 #include "engine/storage/preferences.h"
@@ -133,6 +134,7 @@ TEST(AppRun, BrokenFilesAreNamedErrorsAndNoCrash) {
     overlay.Write("Resources/Broken/cut.png", pngHeader);
     overlay.Write("Resources/Broken/noise.wav", "RIFF....WAVEnot really");
     overlay.Write("Resources/Broken/cut.prefab", R"({"name": "Cut", "children": [)");
+    overlay.Write("Resources/Broken/cut.glb", std::string("glTF\x02\0\0\0\x40\0\0\0", 12));
     overlay.Write("Resources/Broken/uses_cut_picture.prefab", R"({"rect": {}, "Image": {"sprite": "Broken/cut"}})");
     AppRun app(WithScene(overlay, R"({"name": "Main"})"));
     std::string error;
@@ -143,6 +145,8 @@ TEST(AppRun, BrokenFilesAreNamedErrorsAndNoCrash) {
     EXPECT_NE(error.find("cut.png"), std::string::npos) << error;
     EXPECT_EQ(engine::LoadAudioClip(app.run(), "Broken/noise", &error), nullptr);
     EXPECT_NE(error.find("noise.wav"), std::string::npos) << error;
+    EXPECT_EQ(engine::LoadModel(app.run(), "Broken/cut", &error), nullptr);
+    EXPECT_NE(error.find("cut.glb"), std::string::npos) << error;
     for (const char* name : {"Broken/cut", "Broken/uses_cut_picture"}) {
         try {
             engine::Prefab::Load(app.run(), name);

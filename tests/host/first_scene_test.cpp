@@ -44,8 +44,9 @@ TEST(FirstScene, IsDrawnWithNoDisplay) {
     EXPECT_GT(CountNear(shot, {248, 136, 22}, 20), 2000) << "the orange button";
     EXPECT_GT(CountNear(shot, {36, 50, 74}, 40), 300) << "ink-coloured text";
     auto texts = app.Texts();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_NE(texts[1].find("Лезь"), std::string::npos);
+    ASSERT_EQ(texts.size(), 4u) << "a sign in the world and three on the canvas";
+    EXPECT_NE(texts[0].find("사다리"), std::string::npos);
+    EXPECT_NE(texts[2].find("Лезь"), std::string::npos);
     EXPECT_EQ(app.Stats()["errors"], 0);
     EXPECT_EQ(app.run().FindSystem<engine::TextSystem>()->atlas.GlyphCount() > 0, true);
 }

@@ -11,6 +11,7 @@
 #include "engine/native/native.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
+#include "engine/render/world.h"
 #include "engine/scene/log.h"
 #include "engine/storage/image_io.h"
 #include "engine/storage/preferences.h"
@@ -188,6 +189,13 @@ nlohmann::json AppRun::Find(const std::string& className) {
 
 std::vector<std::string> AppRun::Texts() {
     std::vector<std::string> texts;
+    // The world is drawn first, then the canvases.
+    if (auto* world = run().FindSystem<engine::WorldSet>()) {
+        for (engine::Component* component : world->renderers) {
+            auto* text = dynamic_cast<engine::TextMesh*>(component);
+            if (text && text->isActiveAndEnabled() && text->color.a > 0 && !text->text.empty()) texts.push_back(text->text);
+        }
+    }
     for (engine::Canvas* canvas : engine::CanvasDrawList::Canvases(run().scene)) {
         canvas->object().Walk(
             [&](engine::GameObject& object) {
