@@ -67,7 +67,6 @@ bool Animator::Ready() {
     values_.clear();
     if (!controller_) return false;
     for (auto& parameter : controller_->parameters) values_.push_back(parameter.defaultValue);
-    Enter(controller_->defaultState, 0);
     return true;
 }
 
@@ -153,8 +152,9 @@ bool Animator::HasParameter(std::string_view name) const {
 
 const std::string& Animator::CurrentState() const {
     static const std::string kIdle;
-    if (!IsReady() || current_.state < 0) return kIdle;
-    return controller_->states[current_.state].name;
+    if (!IsReady()) return kIdle;
+    // Before its first frame it is about to enter the default state.
+    return controller_->states[current_.state < 0 ? controller_->defaultState : current_.state].name;
 }
 
 float Animator::NormalizedTime() const {
@@ -411,6 +411,8 @@ void Animator::PoseModel() {
 
 void Animator::Advance(float seconds) {
     if (!Ready()) return;
+    // The default state starts with the first frame, once the object's other components are awake.
+    if (current_.state < 0) Enter(controller_->defaultState, 0);
     double step = static_cast<double>(seconds) * speed;
     if (!fresh_) {
         double before = current_.time;
