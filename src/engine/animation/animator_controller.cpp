@@ -140,14 +140,14 @@ void Parser::Read(const Json& json, const Spot& root) {
 
 void Parser::Parameters(const Json& value, const Spot& spot) {
     if (!value.is_object()) spot.Fail("expected {\"Name\": \"trigger\" or a default value, ...}");
-    for (auto& [name, spec] : value.items()) {
+    for (auto& [name, declared] : value.items()) {
         Spot at = spot.At(name);
         AnimatorParameter parameter{name};
-        const Json* initial = &spec;
-        if (spec.is_object()) {
-            Keys(spec, at, {"type", "default"}, "{\"type\", \"default\"}");
-            if (!spec.contains("type")) at.Fail("expected a \"type\"");
-            std::string type = Text(spec["type"], at.At("type"));
+        const Json* initial = &declared;
+        if (declared.is_object()) {
+            Keys(declared, at, {"type", "default"}, "{\"type\", \"default\"}");
+            if (!declared.contains("type")) at.Fail("expected a \"type\"");
+            std::string type = Text(declared["type"], at.At("type"));
             if (type == "trigger") {
                 parameter.type = ParameterType::Trigger;
             } else if (type == "bool") {
@@ -159,15 +159,15 @@ void Parser::Parameters(const Json& value, const Spot& spot) {
             } else {
                 at.At("type").Fail("unknown type '" + type + "': expected trigger, bool, int or float");
             }
-            initial = spec.contains("default") ? &spec["default"] : nullptr;
-        } else if (spec.is_string()) {
-            if (spec.get<std::string>() != "trigger") at.Fail("expected \"trigger\" or a default value");
+            initial = declared.contains("default") ? &declared["default"] : nullptr;
+        } else if (declared.is_string()) {
+            if (declared.get<std::string>() != "trigger") at.Fail("expected \"trigger\" or a default value");
             initial = nullptr;
-        } else if (spec.is_boolean()) {
+        } else if (declared.is_boolean()) {
             parameter.type = ParameterType::Bool;
-        } else if (spec.is_number_integer()) {
+        } else if (declared.is_number_integer()) {
             parameter.type = ParameterType::Int;
-        } else if (spec.is_number()) {
+        } else if (declared.is_number()) {
             parameter.type = ParameterType::Float;
         } else {
             at.Fail("expected \"trigger\" or a default value");
