@@ -1,5 +1,6 @@
 #include "host/app_host.h"
 
+#include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/events.h"
 #include "engine/canvas/input_field.h"
@@ -27,6 +28,7 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
     run_->AddSystem<engine::Input>(*run_);
     run_->AddSystem<engine::EventSystem>();
     run_->AddSystem<engine::Native>(*run_).SetSide(std::make_shared<DesktopSide>());
+    engine::AddAnimationSystems(*run_);
     run_->AddSystem<engine::Web>(options.loopbackOnly);
     run_->AddSystem<engine::Audio>(options.silentAudio);
 }

@@ -1,5 +1,6 @@
 #include "main/classes.h"
 
+#include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
@@ -11,6 +12,7 @@ void RegisterClasses(engine::Registry& registry) {
     using namespace engine;
     RegisterCanvasWidgets(registry);
     RegisterPhysics(registry);
+    RegisterAnimation(registry);
     registry.Add<AudioSource>("AudioSource");
     registry.Add<Camera>("Camera");
     registry.Add<Light>("Light");

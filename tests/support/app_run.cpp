@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "engine/animation/tween.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/events.h"
@@ -215,7 +216,7 @@ nlohmann::json AppRun::Prefs() {
 
 nlohmann::json AppRun::Stats() {
     return {{"objects", run().scene.ObjectCount()},
-            {"tweens", 0},
+            {"tweens", engine::Tweens::Of(run()).Count()},
             {"waits", run().scheduler.WaitCount()},
             {"timeScale", run().time.timeScale},
             {"errors", run().Errors()},
