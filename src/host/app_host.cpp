@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/native/native.h"
 #include "engine/net/web.h"
+#include "engine/render/world.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "host/desktop_side.h"
@@ -29,6 +30,7 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
     run_->AddSystem<engine::EventSystem>();
     run_->AddSystem<engine::Native>(*run_).SetSide(std::make_shared<DesktopSide>());
     engine::AddAnimationSystems(*run_);
+    engine::InstallModelClips(*run_);
     run_->AddSystem<engine::Web>(options.loopbackOnly);
     run_->AddSystem<engine::Audio>(options.silentAudio);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/net/web.h"
@@ -76,6 +77,20 @@ TEST(AppRun, AHandlerThatClosesItsOwnPanelFinishesSafely) {
     EXPECT_EQ(app.run().scene.FindObject("Panel"), nullptr);
     EXPECT_THROW(app.Click("Closer.OnClickClose"), std::runtime_error) << "the button went with its panel";
     app.Wait(0.5);
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(AppRun, ATweenCallbackThatDestroysItsOwnObjectIsSafe) {
+    ScratchFolder overlay;
+    AppRun app(WithScene(overlay, kPanelScene));
+    app.Wait(0.1);
+    engine::GameObject* panel = app.run().scene.FindObject("Panel");
+    auto* closer = panel->GetComponent<Closer>();
+    engine::Tweens::Scale(*closer, *panel, glm::vec3(0.5f), 0.3f).OnComplete([closer] { closer->OnClickClose(); });
+    engine::Tweens::Scale(*closer, *panel->Find("BtnClose"), glm::vec3(2), 10);
+    app.Wait(0.5);
+    EXPECT_EQ(app.run().scene.FindObject("Panel"), nullptr);
+    EXPECT_EQ(app.Stats()["tweens"], 0) << "the tweens went with their object";
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 

@@ -1,7 +1,9 @@
+#include "engine/render/world.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/render/graphics.h"
-#include "engine/render/world.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 
@@ -92,6 +94,34 @@ TEST_F(WorldTest, ACameraDrawsIntoAPictureThatCanBeReadBack) {
     EXPECT_NEAR(pixel[0], 0x4C, 2);
     EXPECT_NEAR(pixel[1], 0xC2, 2);
     EXPECT_NEAR(pixel[2], 0x6B, 2);
+}
+
+}  // namespace
+}  // namespace ladder::testing
+
+namespace ladder::testing {
+namespace {
+
+// An animator whose states are the hand model's own clips: a trigger closes the hand round a rung.
+TEST(WorldAnimator, PlaysAModelsClipsByState) {
+    ScratchFolder overlay;
+    overlay.Write("Resources/Test/HandController.json", R"({
+        "parameters": {"Catch": "trigger"}, "default": "Open",
+        "states": [{"name": "Open", "clip": "model:Open"}, {"name": "Grab", "clip": "model:Grab"}],
+        "transitions": [{"from": "Open", "to": "Grab", "when": ["Catch"], "duration": 0.05}]})");
+    overlay.Write("Resources/Scenes/Main.prefab", R"({"name": "Main", "children": [
+        {"name": "Hand", "Model": {"path": "App/Model/hand"}, "Animator": {"controller": "Test/HandController"}}]})");
+    AppRun app({.overlays = {overlay.path()}});
+    app.Wait(0.5);
+    GameObject* hand = app.run().scene.FindObject("Hand");
+    ASSERT_NE(hand, nullptr);
+    auto* model = hand->GetComponent<engine::ModelInstance>();
+    glm::quat open = model->Node("Index2")->localRotation();
+    hand->GetComponent<engine::Animator>()->SetTrigger("Catch");
+    app.Wait(0.5);
+    EXPECT_EQ(hand->GetComponent<engine::Animator>()->CurrentState(), "Grab");
+    EXPECT_GT(glm::angle(open * glm::inverse(model->Node("Index2")->localRotation())), 0.15f);
+    EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ std::vector<std::string> AppRun::Texts() {
     if (auto* world = run().FindSystem<engine::WorldSet>()) {
         for (engine::Component* component : world->renderers) {
             auto* text = dynamic_cast<engine::TextMesh*>(component);
-            if (text && text->isActiveAndEnabled() && text->color.a > 0 && !text->text.empty()) texts.push_back(text->text);
+            if (text && text->isActiveAndEnabled() && text->color.a > 0 && !text->text.empty())
+                texts.push_back(text->text);
         }
     }
     for (engine::Canvas* canvas : engine::CanvasDrawList::Canvases(run().scene)) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/animation_hooks.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/log.h"
@@ -330,6 +331,53 @@ void ModelInstance::Update() {
         pose_[i].scale = glm::mix(from_[i].scale, target[i].scale, blend);
     }
     ApplyPose();
+}
+
+float ModelInstance::Length(std::string_view clip) const {
+    if (!model) return -1;
+    int index = model->data.FindAnimation(std::string(clip));
+    return index < 0 ? -1 : model->data.animations[index].duration;
+}
+
+bool ModelInstance::Show(std::string_view clip, float time, std::string_view fromClip, float fromTime, float weight) {
+    if (!model) return false;
+    int index = model->data.FindAnimation(std::string(clip));
+    if (index < 0) return false;
+    animation_ = -1;
+    std::vector<NodeTransform> target = RestPose(model->data);
+    SampleAnimation(model->data.animations[index], time, target);
+    int fromIndex = fromClip.empty() ? -1 : model->data.FindAnimation(std::string(fromClip));
+    if (fromIndex >= 0 && weight < 1) {
+        std::vector<NodeTransform> from = RestPose(model->data);
+        SampleAnimation(model->data.animations[fromIndex], fromTime, from);
+        for (size_t i = 0; i < target.size(); ++i) {
+            target[i].translation = glm::mix(from[i].translation, target[i].translation, weight);
+            target[i].rotation = glm::slerp(from[i].rotation, target[i].rotation, weight);
+            target[i].scale = glm::mix(from[i].scale, target[i].scale, weight);
+        }
+    }
+    pose_ = std::move(target);
+    ApplyPose();
+    return true;
+}
+
+namespace {
+class ModelClips : public ModelClipPlayer {
+public:
+    float Length(GameObject& object, std::string_view clip) override {
+        auto* model = object.GetComponentInChildren<ModelInstance>();
+        return model ? model->Length(clip) : -1;
+    }
+    void Pose(GameObject& object, const ModelClipPose& pose) override {
+        if (auto* model = object.GetComponentInChildren<ModelInstance>()) {
+            model->Show(pose.clip, pose.time, pose.fromClip, pose.fromTime, pose.weight);
+        }
+    }
+};
+}  // namespace
+
+void InstallModelClips(Run& run) {
+    AnimationHooks::Of(run).SetModelClipPlayer(std::make_shared<ModelClips>());
 }
 
 GameObject* ModelInstance::Node(const std::string& name) const {

@@ -184,6 +184,11 @@ public:
     /// The animation playing, its time, and whether a non-looping one has reached its end.
     const std::string& Playing() const { return playing_; }
     bool Finished() const;
+    /// Shows a pose chosen by someone else (an animator): `clip` at `time`, blended from `fromClip` at `fromTime` by
+    /// `weight`. The instance's own playing stops.
+    bool Show(std::string_view clip, float time, std::string_view fromClip, float fromTime, float weight);
+    /// The length of an animation, or a negative number when there is none of that name.
+    float Length(std::string_view clip) const;
     GameObject* Node(const std::string& name) const;
     std::vector<MeshRenderer*> Renderers() const;
 
@@ -262,6 +267,9 @@ private:
     bool playing_ = false;
     float elapsed_ = 0, owed_ = 0;
 };
+
+/// Lets animators play model clips ("model:Grab") on the models under their objects.
+void InstallModelClips(Run& run);
 
 template <>
 struct FieldCodec<std::shared_ptr<Model>> {
