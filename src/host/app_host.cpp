@@ -28,7 +28,7 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
     if (options.width > 0) Resize(options.width, options.height);
     run_->AddSystem<engine::Input>(*run_);
     run_->AddSystem<engine::EventSystem>();
-    run_->AddSystem<engine::Native>(*run_).SetSide(std::make_shared<DesktopSide>());
+    run_->AddSystem<engine::Native>(*run_).SetSide(std::make_shared<DesktopSide>(*run_));
     engine::AddAnimationSystems(*run_);
     engine::InstallModelClips(*run_);
     run_->AddSystem<engine::Web>(options.loopbackOnly);

@@ -1,15 +1,38 @@
 #pragma once
-/// The desktop's answers to the calls meant for the Android side. Each service that the app reaches there adds its
-/// answers here; a class or method with no answer is an error, as it would be on a phone without that class.
+/// The desktop's answers to the calls meant for the Android side, from real files: the app's name, package, version
+/// and channel (StreamingAssets/app_info.json, which an edition may replace), the cache folder, streaming assets,
+/// and pixel decoding. Start-up notices are a debug line. A class or method with no answer here is an error, as it
+/// would be on a phone without that class.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/native/native_value.h"
+
+namespace engine {
+class Run;
+}
 
 namespace host {
 
 class DesktopSide : public engine::NativeSide {
 public:
+    explicit DesktopSide(engine::Run& run);
     engine::NativeValue Call(const engine::NativeCall& call) override;
     void Release(const engine::NativeObject&) override {}
+
+private:
+    using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
+    void AddAppInformation();
+    void AddFiles();
+    std::string AppInfo(const std::string& key, const std::string& fallback);
+    std::vector<uint8_t> DecodeToPixels(const std::vector<uint8_t>& bytes, const std::string& name);
+
+    engine::Run& run_;
+    std::map<std::pair<std::string, std::string>, Answer> answers_;
+    int lastWidth_ = 0, lastHeight_ = 0;  // of the picture decoded last, as the Android side keeps them
 };
 
 }  // namespace host

@@ -70,7 +70,7 @@ void AppRun::Start() {
     // A stepped run keeps calendar time repeatable: it starts at a fixed date.
     host_ = std::make_unique<host::AppHost>(*registry_, engine::Profile{options_.platform, options_.editor}, launch);
     host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
-    android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>());
+    android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>(run()));
     run().system<engine::Native>().SetSide(android_);
     if (run().assets.FindResource("Scenes/" + options_.scene, {".prefab"})) host_->Boot(options_.scene);
 }
