@@ -133,8 +133,15 @@ TEST(AppRun, AnUnwritableDataFolderIsLoggedAndTheGameGoesOn) {
     AppRunOptions options = WithScene(overlay, kPanelScene);
     options.data = blocked;
     AppRun app(options);
+    std::vector<std::string> logged;
+    engine::Log::SetSink([&](engine::LogLevel level, const std::string& line) {
+        if (level >= engine::LogLevel::Warning) logged.push_back(line);
+    });
     app.run().prefs().SetInt("STR_KEY_LANGUAGE", 6);
     EXPECT_FALSE(app.run().prefs().Flush());
+    engine::Log::SetSink(nullptr);
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.front().find("data"), std::string::npos) << logged.front();
     app.Wait(2);
     EXPECT_EQ(app.run().prefs().GetInt("STR_KEY_LANGUAGE"), 6) << "the values stay in memory";
     app.Click("Closer.OnClickClose");
@@ -150,6 +157,13 @@ TEST(AppRun, BrokenFilesAreNamedErrorsAndNoCrash) {
     overlay.Write("Resources/Broken/noise.wav", "RIFF....WAVEnot really");
     overlay.Write("Resources/Broken/cut.prefab", R"({"name": "Cut", "children": [)");
     overlay.Write("Resources/Broken/cut.glb", std::string("glTF\x02\0\0\0\x40\0\0\0", 12));
+    overlay.Write("Resources/Broken/odd.gltf", R"({"asset": {"version": "2.0"}, "nodes": [{"mesh": 7}]})");
+    overlay.Write("Resources/Broken/cut.ogg", "OggS\0\x02not a vorbis stream");
+    // A JPEG whose frame header claims 60000 × 60000 pixels.
+    overlay.Write("Resources/Broken/huge_jpg.jpg",
+                  std::string("\xFF\xD8\xFF\xC0\0\x11\x08\xEA\x60\xEA\x60\x03\x01\x22\0\x02\x11\x01\x03\x11\x01"
+                              "\xFF\xDA\0\x0C\x03\x01\0\x02\x11\x03\x11\0\x3F\0\0\0\xFF\xD9",
+                              39));
     overlay.Write("Resources/Broken/uses_cut_picture.prefab", R"({"rect": {}, "Image": {"sprite": "Broken/cut"}})");
     AppRun app(WithScene(overlay, R"({"name": "Main"})"));
     std::string error;
@@ -162,6 +176,13 @@ TEST(AppRun, BrokenFilesAreNamedErrorsAndNoCrash) {
     EXPECT_NE(error.find("noise.wav"), std::string::npos) << error;
     EXPECT_EQ(engine::LoadModel(app.run(), "Broken/cut", &error), nullptr);
     EXPECT_NE(error.find("cut.glb"), std::string::npos) << error;
+    EXPECT_EQ(engine::LoadModel(app.run(), "Broken/odd", &error), nullptr);
+    EXPECT_NE(error.find("odd.gltf"), std::string::npos) << error;
+    EXPECT_EQ(engine::LoadAudioClip(app.run(), "Broken/cut", &error), nullptr);
+    EXPECT_NE(error.find("cut.ogg"), std::string::npos) << error;
+    EXPECT_EQ(engine::LoadTextureResource(app.run(), "Broken/huge_jpg", &error), nullptr);
+    EXPECT_NE(error.find("huge_jpg.jpg"), std::string::npos) << error;
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
     for (const char* name : {"Broken/cut", "Broken/uses_cut_picture"}) {
         try {
             engine::Prefab::Load(app.run(), name);

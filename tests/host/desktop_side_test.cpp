@@ -25,7 +25,8 @@ TEST(DesktopSide, AnswersForAppInformationFilesAndPixels) {
 
     EXPECT_TRUE(native.CallStatic<bool>(kFileUtil, "FileIsExistAsset", std::string("app_info.json")));
     EXPECT_FALSE(native.CallStatic<bool>(kFileUtil, "FileIsExistAsset", std::string("../app_info.json")));
-    EXPECT_FALSE(native.CallStatic<std::vector<uint8_t>>(kFileUtil, "ReadDataAsset", std::string("app_info.json")).empty());
+    EXPECT_FALSE(
+        native.CallStatic<std::vector<uint8_t>>(kFileUtil, "ReadDataAsset", std::string("app_info.json")).empty());
 
     engine::Bitmap picture{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
     std::vector<uint8_t> png = engine::EncodePng(picture);

@@ -13,7 +13,9 @@ void Button::Describe(ClassBuilder<Button>& c) {
 }
 
 void Button::AddListener(const Component* owner, std::function<void()> listener) {
-    listeners_.push_back(Listener{owner ? owner->Lifetime() : std::weak_ptr<Life>(), std::move(listener)});
+    // A listener with no owner lives as long as the button.
+    listeners_.push_back(
+        Listener{owner ? owner->Lifetime() : std::weak_ptr<Life>(), owner != nullptr, std::move(listener)});
 }
 
 bool Button::IsInteractable() const {
@@ -32,8 +34,10 @@ void Button::Press() {
     auto listeners = listeners_;
     for (auto& listener : listeners) {
         if (!self) return;
-        auto owner = listener.owner.lock();
-        if (!owner || !owner->alive) continue;
+        if (listener.bound) {
+            auto owner = listener.owner.lock();
+            if (!owner || !owner->alive) continue;
+        }
         listener.call();
     }
 }

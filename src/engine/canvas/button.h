@@ -33,7 +33,8 @@ public:
 
     static void Describe(ClassBuilder<Button>& c);
 
-    /// Adds a listener owned by `owner`; it is dropped when the owner is destroyed.
+    /// Adds a listener owned by `owner`; it is dropped when the owner is destroyed. With no owner it lasts as long as
+    /// the button.
     void AddListener(const Component* owner, std::function<void()> listener);
     void RemoveAllListeners() { listeners_.clear(); }
     /// Interactable, and no canvas group above it says otherwise.
@@ -50,6 +51,7 @@ private:
     void ShowPressed(bool pressed);
     struct Listener {
         std::weak_ptr<Life> owner;
+        bool bound;
         std::function<void()> call;
     };
     std::vector<Listener> listeners_;

@@ -90,7 +90,8 @@ void EventSystem::Down(Press& press, glm::vec2 position) {
     press.pressed = nullptr;
     press.dragged = nullptr;
     // A press anywhere but on the field being edited ends its editing, before the press's own handlers run.
-    if (Run& run = Run::Current(); run.HasMain<InputFocus>()) run.Main<InputFocus>().PointerPressed(press.data.hit);
+    if (Run& run = Run::Current(); run.HasMain<InputFocus>())
+        run.Main<InputFocus>().PointerPressed(press.data.hit.Get());
     if (!hit || !hit->IsAlive()) return;
     GameObject* from = &hit->object();
     auto* down = Handler<IPointerDownHandler>(from);

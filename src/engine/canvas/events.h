@@ -26,8 +26,9 @@ struct PointerEventData {
     glm::vec2 delta{0};  // since the last event
     glm::vec2 scrollDelta{0};
     bool dragging = false;
-    GameObject* pressed = nullptr;  // the object that took the press
-    GameObject* hit = nullptr;      // the object under the pointer
+    /// The object that took the press, and the one under the pointer when it went down; null once destroyed.
+    Ref<GameObject> pressed;
+    Ref<GameObject> hit;
 };
 
 struct IPointerDownHandler {

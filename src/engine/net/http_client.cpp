@@ -384,16 +384,21 @@ void HttpClient::Impl::Poll() {
             callbacks = found->second;
             if (event.kind == Event::Kind::Complete) callbacks_.erase(found);
         }
-        switch (event.kind) {
-            case Event::Kind::Headers:
-                if (callbacks->onHeaders) callbacks->onHeaders(event.response);
-                break;
-            case Event::Kind::Data:
-                if (callbacks->onData) callbacks->onData(event.data, event.received, event.total);
-                break;
-            case Event::Kind::Complete:
-                if (callbacks->onComplete) callbacks->onComplete(event.response);
-                break;
+        // A callback that throws (a null handle, say) is logged; the other requests go on being answered.
+        try {
+            switch (event.kind) {
+                case Event::Kind::Headers:
+                    if (callbacks->onHeaders) callbacks->onHeaders(event.response);
+                    break;
+                case Event::Kind::Data:
+                    if (callbacks->onData) callbacks->onData(event.data, event.received, event.total);
+                    break;
+                case Event::Kind::Complete:
+                    if (callbacks->onComplete) callbacks->onComplete(event.response);
+                    break;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("HttpClient: a callback of ", event.response.finalUrl, " failed: ", error.what());
         }
     }
     polling_ = false;

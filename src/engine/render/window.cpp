@@ -107,7 +107,16 @@ std::string KeyName(SDL_Keycode key) {
 }
 
 bool InitVideo(bool visible) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // SDL may settle for a driver that shows nothing when the display cannot be reached; a window meant to be
+        // seen must really be seen.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        bool shows = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+        if (!visible || shows) return true;
+        Log::Error("Window: no display to show a window on (video driver ", driver ? driver : "none", ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     if (visible) {
         Log::Error("Window: SDL video cannot start: ", SDL_GetError());
         return false;

@@ -114,6 +114,7 @@ private:
     bool inUpdateList_ = false;
     bool pendingStart_ = false;
     bool usesScheduler_ = false;
+    bool dying_ = false;
     uint32_t systemMask_ = 0;  // the systems that hold something for it
 };
 

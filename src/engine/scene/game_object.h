@@ -171,6 +171,7 @@ private:
     Scene& scene_;
     LifeToken life_;
     bool attached_ = false;  // part of the scene's tree, not a tree still being built
+    bool dying_ = false;     // its destruction has begun
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     GameObject* parent_ = nullptr;

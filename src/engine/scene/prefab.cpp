@@ -290,6 +290,10 @@ std::unique_ptr<GameObject> BuildFile(Run& run, const Prefab& prefab, Build* out
     return root;
 }
 
+struct LoadingTemplates {
+    std::vector<std::string> paths;
+};
+
 }  // namespace
 
 Prefab::Prefab(Run& run, std::shared_ptr<Json> json, std::string file)
@@ -312,9 +316,20 @@ std::shared_ptr<const Prefab> Prefab::Load(Run& run, std::string_view path) {
     if (!file) throw TemplateError(std::string(path) + ": no such template");
     auto text = ReadFile(*file);
     if (!text) throw TemplateError(file->string() + ": cannot be read");
-    // Stored under its path before it is checked would let a template that nests itself recurse; the depth limit
-    // catches that, so it is stored only once it is whole.
-    auto prefab = Parse(run, *text, std::string(path) + ".prefab");
+    // The templates being loaded now, outermost first: one that appears again nests itself.
+    auto& loading = run.Main<LoadingTemplates>().paths;
+    if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+        throw TemplateError(std::string(path) + ".prefab nests itself");
+    }
+    loading.emplace_back(path);
+    std::shared_ptr<const Prefab> prefab;
+    try {
+        prefab = Parse(run, *text, std::string(path) + ".prefab");
+    } catch (...) {
+        loading.pop_back();
+        throw;
+    }
+    loading.pop_back();
     cache.emplace(std::string(path), prefab);
     return prefab;
 }

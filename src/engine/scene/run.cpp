@@ -56,15 +56,24 @@ bool Run::HasCurrent() {
     return current_ != nullptr;
 }
 
+void Run::Guarded(System& system, const char* stage, void (System::*call)()) {
+    // A stage may add a system, so the loops go by index; a system that throws is logged and the frame goes on.
+    try {
+        (system.*call)();
+    } catch (const std::exception& error) {
+        Log::Error(DemangledName(typeid(system)), " ", stage, ": ", error.what());
+    }
+}
+
 void Run::Step(double seconds) {
     time.Advance(seconds);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input();  // a stage may add a system
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Poll();   // a stage may add a system
+    for (size_t i = 0; i < systems_.size(); ++i) Guarded(*systems_[i], "Input", &System::Input);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Poll();  // a stage may add a system
     mainThread.Drain();
     scene.RunStarts();
     scene.RunUpdates();
     scene.RunLateUpdates();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate();  // a stage may add a system
+    for (size_t i = 0; i < systems_.size(); ++i) Guarded(*systems_[i], "Animate", &System::Animate);
     scheduler.RunDue();
     scheduler.RunEndOfFrame();
     scene.FreeDestroyed();

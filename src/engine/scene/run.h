@@ -154,6 +154,7 @@ public:
     int64_t Errors() const;
 
 private:
+    void Guarded(System& system, const char* stage, void (System::*call)());
     static Run* current_;
     const Registry* registry_;
     std::vector<std::unique_ptr<System>> systems_;

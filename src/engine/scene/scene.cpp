@@ -125,7 +125,7 @@ void Scene::Disable(Component& component) {
 }
 
 void Scene::Destroy(GameObject* object) {
-    if (!object || !object->IsAlive()) return;
+    if (!object || !object->IsAlive() || object->dying_) return;
     auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& child) { return child.get() == object; });
     if (it != siblings.end()) {
@@ -136,7 +136,7 @@ void Scene::Destroy(GameObject* object) {
 }
 
 void Scene::Destroy(Component* component) {
-    if (!component || !component->IsAlive()) return;
+    if (!component || !component->IsAlive() || component->dying_) return;
     auto& owned = component->object_->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [&](auto& c) { return c.get() == component; });
     if (it != owned.end()) {
@@ -147,7 +147,10 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::Kill(GameObject& object) {
-    // Children first, as they were made; each object's handles turn null once its own hooks have run.
+    // Children first, as they were made; each object's handles turn null once its own hooks have run. An object on
+    // its way out is not killed again by a hook that destroys what is above it.
+    if (object.dying_) return;
+    object.dying_ = true;
     std::vector<GameObject*> children;
     for (auto& child : object.children_) children.push_back(child.get());
     for (GameObject* child : children) {
@@ -165,6 +168,8 @@ void Scene::Kill(GameObject& object) {
 }
 
 void Scene::Kill(Component& component) {
+    if (component.dying_) return;
+    component.dying_ = true;
     if (component.enabledHookRan_) Disable(component);
     if (component.awoken_) Guard(component, "OnDestroy", &Component::OnDestroy);
     run_.Forget(component);
@@ -236,11 +241,12 @@ void Scene::RunLateUpdates() {
 void Scene::FreeDestroyed() {
     if (graveyard_.empty() && componentGraveyard_.empty()) return;
     auto alive = [](Component& c) { return c.IsAlive(); };
-    Compact(updates_, alive);
-    Compact(lateUpdates_, alive);
-    Compact(pendingStarts_, alive);
-    // Freeing may run destructors that destroy more; keep going until nothing is left.
+    // Freeing may run destructors that destroy more; keep going until nothing is left, cleaning the lists again
+    // before each round so that none keeps a pointer into what is freed.
     while (!graveyard_.empty() || !componentGraveyard_.empty()) {
+        Compact(updates_, alive);
+        Compact(lateUpdates_, alive);
+        Compact(pendingStarts_, alive);
         auto objects = std::move(graveyard_);
         auto components = std::move(componentGraveyard_);
         graveyard_.clear();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct TaskStateBase {
 };
 }  // namespace detail
 
+/// What a task gives back; a task of void gives this.
+struct Done {};
+
 template <class T>
 class Task {
 public:
@@ -52,6 +56,7 @@ public:
     /// The result, once done; rethrows what the worker threw.
     T Result() const {
         std::lock_guard lock(state_->mutex);
+        if (!state_->done) throw std::logic_error("the result of a task that has not finished");
         if (state_->error) std::rethrow_exception(state_->error);
         return *state_->value;
     }
@@ -77,13 +82,13 @@ public:
     TaskPool(const TaskPool&) = delete;
     TaskPool& operator=(const TaskPool&) = delete;
 
-    template <class F>
-    auto Start(F work) -> Task<std::invoke_result_t<F>> {
-        using T = std::invoke_result_t<F>;
+    /// Runs `work` on a worker; a function that returns nothing gives a Task<Done>.
+    template <class F, class R = std::invoke_result_t<F>, class T = std::conditional_t<std::is_void_v<R>, Done, R>>
+    Task<T> Start(F work) {
         auto state = std::make_shared<typename Task<T>::State>();
         Enqueue([this, state, work = std::move(work)]() mutable {
             try {
-                T value = work();
+                T value = Call<T>(work);
                 std::lock_guard lock(state->mutex);
                 state->value.emplace(std::move(value));
             } catch (...) {
@@ -103,6 +108,15 @@ public:
     bool StopRequested() const { return stopping_.load(); }
 
 private:
+    template <class T, class F>
+    static T Call(F& work) {
+        if constexpr (std::is_same_v<T, Done> && std::is_void_v<std::invoke_result_t<F>>) {
+            work();
+            return Done{};
+        } else {
+            return work();
+        }
+    }
     void Enqueue(std::function<void()> job);
     void Complete(detail::TaskStateBase& state);
     void Work();

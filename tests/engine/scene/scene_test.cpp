@@ -1,7 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/scene/component.h"
 #include "engine/scene/delegate.h"
@@ -245,7 +248,14 @@ TEST_F(SceneTest, ABrokenTemplateIsAnErrorNamingTheFileAndTheSpot) {
         {R"({"children": [{"prefab": "Nowhere/Thing"}]})", "at /children/0/prefab: in the nested template"},
         {R"({"colour": 3})", "at /colour: unknown key 'colour'"},
         {R"({"rect": {"anchor": "middle-ish"}})", "unknown anchor 'middle-ish'"},
+        {R"({"children": [{"prefab": "Loop/Self"}]})", "Loop/Self.prefab nests itself"},
     };
+    // A template that contains itself, found through an overlay folder of the test's.
+    auto folder = std::filesystem::temp_directory_path() / ("nesting-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Loop");
+    std::ofstream(folder / "Loop" / "Self.prefab") << R"({"children": [{"prefab": "Loop/Self"}]})";
+    run.reset();
+    run = std::make_unique<engine::Run>(RunOptions{.registry = &registry, .assets = {.resources = {folder}}});
     for (const Case& test : cases) {
         try {
             Prefab::Parse(*run, test.text, "bad.prefab");
@@ -256,6 +266,7 @@ TEST_F(SceneTest, ABrokenTemplateIsAnErrorNamingTheFileAndTheSpot) {
         }
     }
     EXPECT_EQ(run->scene.ObjectCount(), 0) << "a failed build leaves nothing in the scene";
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SceneTest, IdleObjectsCostNothingPerFrame) {
@@ -306,5 +317,45 @@ TEST_F(SceneTest, ADelegateOfADestroyedComponentIsDropped) {
     lines.clear();
     byMethod();
     EXPECT_TRUE(lines.empty());
+}
+}  // namespace
+
+namespace {
+/// Takes its parent with it when it goes.
+class Clinger : public Component {
+public:
+    static int destroyed;
+    void OnDestroy() override {
+        ++destroyed;
+        if (object().parent()) Destroy(object().parent());
+    }
+};
+int Clinger::destroyed = 0;
+
+TEST_F(SceneTest, AnOnDestroyThatDestroysWhatIsAboveItRunsOnce) {
+    GameObject& parent = run->scene.Create("Parent");
+    GameObject& child = run->scene.Create("Child", &parent);
+    child.AddComponent<Clinger>();
+    Clinger::destroyed = 0;
+    run->scene.Destroy(&child);
+    EXPECT_EQ(Clinger::destroyed, 1);
+    EXPECT_FALSE(parent.IsAlive());
+    Frames(1);
+    EXPECT_EQ(run->scene.ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, AWorkerThatReturnsNothingCanBeAwaited) {
+    class Starter : public Component {
+    public:
+        bool finished = false;
+        Sequence Go() {
+            co_await run().tasks.Start([] {});
+            finished = true;
+        }
+    };
+    auto* starter = run->scene.Create("Starter").AddComponent<Starter>();
+    starter->StartSequence(starter->Go());
+    for (int i = 0; i < 100000 && !starter->finished; ++i) run->Step(1.0 / 60);
+    EXPECT_TRUE(starter->finished);
 }
 }  // namespace
