@@ -17,20 +17,6 @@ constexpr long long kMostLoopsInAFrame = 100;
 constexpr float kHalfTurn = 180;
 constexpr float kFullTurn = 360;
 
-const char* TypeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Trigger:
-            return "a trigger";
-        case ParameterType::Bool:
-            return "a bool";
-        case ParameterType::Int:
-            return "an int";
-        case ParameterType::Float:
-            return "a float";
-    }
-    return "";
-}
-
 glm::vec4 Mix(const glm::vec4& a, const glm::vec4& b, float weight, bool angles) {
     if (!angles) return a + (b - a) * weight;
     glm::vec4 result = a;

@@ -13,6 +13,20 @@
 
 namespace engine {
 
+const char* TypeName(ParameterType type) {
+    switch (type) {
+        case ParameterType::Trigger:
+            return "a trigger";
+        case ParameterType::Bool:
+            return "a bool";
+        case ParameterType::Int:
+            return "an int";
+        case ParameterType::Float:
+            return "a float";
+    }
+    return "";
+}
+
 namespace {
 
 constexpr std::string_view kModelPrefix = "model:";
@@ -62,20 +76,6 @@ bool Flag(const Json& value, const Spot& spot) {
 std::string Text(const Json& value, const Spot& spot) {
     if (!value.is_string() || value.get<std::string>().empty()) spot.Fail("expected a text");
     return value.get<std::string>();
-}
-
-const char* TypeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Trigger:
-            return "a trigger";
-        case ParameterType::Bool:
-            return "a bool";
-        case ParameterType::Int:
-            return "an int";
-        case ParameterType::Float:
-            return "a float";
-    }
-    return "";
 }
 
 glm::vec4 KeyValue(const Json& value, const Spot& spot, int* size) {

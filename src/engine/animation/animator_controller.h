@@ -57,6 +57,8 @@ public:
 };
 
 enum class ParameterType { Trigger, Bool, Int, Float };
+/// "a trigger", "a bool", "an int" or "a float", for messages.
+const char* TypeName(ParameterType type);
 
 struct AnimatorParameter {
     std::string name;

@@ -5,26 +5,14 @@
 namespace engine {
 
 std::shared_ptr<AudioClip> LoadAudioClip(Run& run, std::string_view path, std::string* error) {
-    auto& cache = run.assets.Cache<AudioClip>();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto file = run.assets.FindResource(path, {".wav", ".ogg", ".mp3"});
-    if (!file) {
-        if (error) *error = "no sound '" + std::string(path) + "'";
-        return nullptr;
-    }
-    auto bytes = ReadFile(*file);
-    if (!bytes) {
-        if (error) *error = file->string() + ": cannot be read";
-        return nullptr;
-    }
-    auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-    AudioClipResult loaded = run.EnsureSystem<Audio>().device.LoadClip(span, file->filename().string());
-    if (!loaded) {
-        if (error) *error = loaded.error;
-        return nullptr;
-    }
-    cache.emplace(std::string(path), loaded.clip);
-    return loaded.clip;
+    return LoadCached<AudioClip>(run.assets, path, {".wav", ".ogg", ".mp3"}, "sound", error,
+                                 [&](const std::string& bytes, const std::string& name, std::string* why) {
+                                     auto span = std::span<const uint8_t>(
+                                         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+                                     AudioClipResult loaded = run.EnsureSystem<Audio>().device.LoadClip(span, name);
+                                     if (!loaded) *why = loaded.error;
+                                     return loaded.clip;
+                                 });
 }
 
 void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
@@ -75,15 +63,9 @@ void AudioSource::Refresh() {
 
 void FieldCodec<std::shared_ptr<AudioClip>>::Read(const Json& value, std::shared_ptr<AudioClip>& field,
                                                   FieldContext& context) {
-    std::string path;
-    FieldCodec<std::string>::Read(value, path, context);
-    if (path.empty()) {
-        field = nullptr;
-        return;
-    }
-    std::string error;
-    field = LoadAudioClip(Run::Current(), path, &error);
-    if (!field) context.Fail(error);
+    ReadResourceField(value, field, context, [](const std::string& path, std::string* error) {
+        return LoadAudioClip(Run::Current(), path, error);
+    });
 }
 
 bool FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& field, Json& out) {

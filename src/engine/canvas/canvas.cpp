@@ -317,15 +317,9 @@ void CanvasDrawList::HitTargets(Canvas& canvas, std::vector<Target>& out) {
 
 void FieldCodec<std::shared_ptr<Texture2D>>::Read(const Json& value, std::shared_ptr<Texture2D>& field,
                                                   FieldContext& context) {
-    std::string path;
-    FieldCodec<std::string>::Read(value, path, context);
-    if (path.empty()) {
-        field = nullptr;
-        return;
-    }
-    std::string error;
-    field = LoadTextureResource(Run::Current(), path, &error);
-    if (!field) context.Fail(error);
+    ReadResourceField(value, field, context, [](const std::string& path, std::string* error) {
+        return LoadTextureResource(Run::Current(), path, error);
+    });
 }
 
 bool FieldCodec<std::shared_ptr<Texture2D>>::Write(const std::shared_ptr<Texture2D>& field, Json& out) {

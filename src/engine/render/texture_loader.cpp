@@ -17,23 +17,12 @@ std::shared_ptr<Texture2D> LoadTextureBytes(std::string_view bytes, std::string 
 }
 
 std::shared_ptr<Texture2D> LoadTextureResource(Run& run, std::string_view path, std::string* error) {
-    auto& cache = run.assets.Cache<Texture2D>();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto file = run.assets.FindResource(path, {".png", ".jpg", ".jpeg"});
-    if (!file) {
-        if (error) *error = "no picture '" + std::string(path) + "'";
-        return nullptr;
-    }
-    auto bytes = ReadFile(*file);
-    if (!bytes) {
-        if (error) *error = file->string() + ": cannot be read";
-        return nullptr;
-    }
-    auto texture = LoadTextureBytes(*bytes, file->filename().string(), error);
-    if (!texture) return nullptr;
-    texture->name = std::string(path);
-    cache.emplace(std::string(path), texture);
-    return texture;
+    return LoadCached<Texture2D>(run.assets, path, {".png", ".jpg", ".jpeg"}, "picture", error,
+                                 [&](const std::string& bytes, std::string name, std::string* why) {
+                                     auto texture = LoadTextureBytes(bytes, std::move(name), why);
+                                     if (texture) texture->name = std::string(path);
+                                     return texture;
+                                 });
 }
 
 }  // namespace engine

@@ -168,28 +168,11 @@ const std::vector<glm::mat4>& SkinnedMeshRenderer::JointMatrices() const {
 
 // Models.
 
-std::shared_ptr<Model> LoadModel(Run& run, std::string_view path, std::string* error) {
-    auto& cache = run.assets.Cache<Model>();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto file = run.assets.FindResource(path, {".glb", ".gltf"});
-    if (!file) {
-        if (error) *error = "no model '" + std::string(path) + "'";
-        return nullptr;
-    }
-    auto bytes = ReadFile(*file);
-    if (!bytes) {
-        if (error) *error = file->string() + ": cannot be read";
-        return nullptr;
-    }
-    auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-    ModelLoad load = LoadGltfFromMemory(span, file->filename().string());
-    if (!load.Ok()) {
-        if (error) *error = load.error;
-        return nullptr;
-    }
+namespace {
+std::shared_ptr<Model> MakeModel(std::string path, ModelData data) {
     auto model = std::make_shared<Model>();
-    model->path = std::string(path);
-    model->data = std::move(load.model);
+    model->path = std::move(path);
+    model->data = std::move(data);
     for (ModelMesh& mesh : model->data.meshes) {
         auto& parts = model->meshes.emplace_back();
         for (ModelPrimitive& primitive : mesh.primitives) {
@@ -200,20 +183,28 @@ std::shared_ptr<Model> LoadModel(Run& run, std::string_view path, std::string* e
             parts.push_back({std::make_shared<Mesh>(primitive.data), material});
         }
     }
-    cache.emplace(std::string(path), model);
     return model;
+}
+}  // namespace
+
+std::shared_ptr<Model> LoadModel(Run& run, std::string_view path, std::string* error) {
+    return LoadCached<Model>(run.assets, path, {".glb", ".gltf"}, "model", error,
+                             [&](const std::string& bytes, const std::string& name, std::string* why) {
+                                 auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                                      bytes.size());
+                                 ModelLoad load = LoadGltfFromMemory(span, name);
+                                 if (!load.Ok()) {
+                                     *why = load.error;
+                                     return std::shared_ptr<Model>();
+                                 }
+                                 return MakeModel(std::string(path), std::move(load.model));
+                             });
 }
 
 void FieldCodec<std::shared_ptr<Model>>::Read(const Json& value, std::shared_ptr<Model>& field, FieldContext& context) {
-    std::string path;
-    FieldCodec<std::string>::Read(value, path, context);
-    if (path.empty()) {
-        field = nullptr;
-        return;
-    }
-    std::string error;
-    field = LoadModel(Run::Current(), path, &error);
-    if (!field) context.Fail(error);
+    ReadResourceField(value, field, context, [](const std::string& path, std::string* error) {
+        return LoadModel(Run::Current(), path, error);
+    });
 }
 
 bool FieldCodec<std::shared_ptr<Model>>::Write(const std::shared_ptr<Model>& field, Json& out) {

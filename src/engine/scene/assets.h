@@ -61,4 +61,27 @@ private:
 /// Reads a whole file; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// A resource loaded once per run: found by path with one of `endings`, read, and made by
+/// `make(bytes, fileName, error)`, which returns nullptr with `error` set when the bytes are no good. The result is
+/// cached under the path; a failure is not. `kind` names what is missing in the error ("no picture 'X'").
+template <class T, class Make>
+std::shared_ptr<T> LoadCached(Assets& assets, std::string_view path, std::initializer_list<std::string_view> endings,
+                              const char* kind, std::string* error, Make make) {
+    auto& cache = assets.Cache<T>();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto fail = [&](std::string what) -> std::shared_ptr<T> {
+        if (error) *error = std::move(what);
+        return nullptr;
+    };
+    auto file = assets.FindResource(path, endings);
+    if (!file) return fail("no " + std::string(kind) + " '" + std::string(path) + "'");
+    auto bytes = ReadFile(*file);
+    if (!bytes) return fail(file->string() + ": cannot be read");
+    std::string why;
+    std::shared_ptr<T> made = make(*bytes, file->filename().string(), &why);
+    if (!made) return fail(why);
+    cache.emplace(std::string(path), made);
+    return made;
+}
+
 }  // namespace engine

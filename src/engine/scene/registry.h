@@ -144,6 +144,21 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+/// Reads a field that names a resource by path: blank is none, and a path that does not load fails the template.
+/// `load(path, error)` returns the resource or nullptr.
+template <class T, class Load>
+void ReadResourceField(const Json& value, std::shared_ptr<T>& field, FieldContext& context, Load load) {
+    std::string path;
+    FieldCodec<std::string>::Read(value, path, context);
+    if (path.empty()) {
+        field = nullptr;
+        return;
+    }
+    std::string error;
+    field = load(path, &error);
+    if (!field) context.Fail(error);
+}
+
 struct ClassInfo;
 
 /// A binding to a handler by name, "Class.Handler", as buttons hold it. When it fires it calls the handler on the
