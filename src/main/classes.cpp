@@ -1,6 +1,7 @@
 #include "main/classes.h"
 
 #include "app/app_classes.h"
+#include "app/shell/app_scene_base.h"
 #include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
@@ -25,6 +26,7 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
     RegisterAppClasses(registry);
+    RegisterShellClasses(registry);
 }
 
 }  // namespace ladder
