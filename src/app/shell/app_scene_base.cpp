@@ -21,7 +21,9 @@ struct ShellState {
     bool isNeedUpdateLanguage = false;
     int runCount = 0;
 };
-ShellState& State() { return engine::Run::Current().Main<ShellState>(); }
+ShellState& State() {
+    return engine::Run::Current().Main<ShellState>();
+}
 
 constexpr float kStartDelayPortrait = 0.1f;
 constexpr float kLayOutAgainDelay = 0.2f;
@@ -30,9 +32,15 @@ constexpr glm::vec3 kCameraPosition3D{0, 0, -10};
 constexpr int kFirstRunGold = 10;
 }  // namespace
 
-bool& AppSceneUtil::isNeedLayout() { return State().isNeedLayout; }
-bool& AppSceneUtil::isNeedUpdateLanguage() { return State().isNeedUpdateLanguage; }
-int& AppSceneBase::runCount() { return State().runCount; }
+bool& AppSceneUtil::isNeedLayout() {
+    return State().isNeedLayout;
+}
+bool& AppSceneUtil::isNeedUpdateLanguage() {
+    return State().isNeedUpdateLanguage;
+}
+int& AppSceneBase::runCount() {
+    return State().runCount;
+}
 
 void AppSceneBase::Describe(engine::ClassBuilder<AppSceneBase>& c) {
     c.Base<ScriptBase>();
@@ -108,7 +116,9 @@ void AppSceneBase::Start() {
     }
 }
 
-void AppSceneBase::OnStart() { isHasStarted = true; }
+void AppSceneBase::OnStart() {
+    isHasStarted = true;
+}
 
 void AppSceneBase::Update() {
     if (isHasStarted) {
@@ -144,11 +154,17 @@ void AppSceneBase::OnApplicationPause(bool paused) {
 
 // Running the app.
 
-void AppSceneBase::RunCheckApp() { RunApp(); }
+void AppSceneBase::RunCheckApp() {
+    RunApp();
+}
 
-void AppSceneBase::RunApp() { Log::Debug("base RunApp"); }
+void AppSceneBase::RunApp() {
+    Log::Debug("base RunApp");
+}
 
-void AppScene::RunApp() { AppSceneBase::RunApp(); }
+void AppScene::RunApp() {
+    AppSceneBase::RunApp();
+}
 
 // Layout.
 
@@ -160,7 +176,9 @@ void AppSceneBase::OnResize() {
     Invoke(&AppSceneBase::LayOutDelayed, kLayOutAgainDelay);
 }
 
-void AppSceneBase::LayOutDelayed() { LayOut(); }
+void AppSceneBase::LayOutDelayed() {
+    LayOut();
+}
 
 void AppSceneBase::UpdateMainWorldRect(float adBannerHeightCanvas) {
     adBannerHeightCanvas_ = adBannerHeightCanvas;
@@ -188,8 +206,8 @@ void AppSceneBase::LayOut() {
     if (objSpriteBg) {
         auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>();
         if (sprite && sprite->sprite && sprite->sprite->texture && mainCamera) {
-            glm::vec2 texture = glm::vec2(sprite->sprite->texture->width(), sprite->sprite->texture->height()) /
-                                kPixelsPerUnit;
+            glm::vec2 texture =
+                glm::vec2(sprite->sprite->texture->width(), sprite->sprite->texture->height()) / kPixelsPerUnit;
             glm::vec2 world = Common::GetWorldSize(*mainCamera);
             if (texture.x != 0 && texture.y != 0) {
                 float scale = std::max(world.x / texture.x, world.y / texture.y);
@@ -210,7 +228,9 @@ void AppSceneBase::UpdateLanguage() {}
 
 // After the privacy consent.
 
-void AppSceneBase::OnPrivacyFinish() { InitAd(); }
+void AppSceneBase::OnPrivacyFinish() {
+    InitAd();
+}
 
 void AppSceneBase::InitAd() {}
 
@@ -239,8 +259,12 @@ void AppSceneBase::Reparent(GameObject* obj, GameObject* parent) {
     obj->SetLocalScale({1, 1, 1});
 }
 
-void AppSceneBase::AddObjToMainWorld(GameObject* obj) { Reparent(obj, objMainWorld.Get()); }
-void AppSceneBase::AddObjToMainCanvas(GameObject* obj) { Reparent(obj, canvasMain ? &canvasMain->object() : nullptr); }
+void AppSceneBase::AddObjToMainWorld(GameObject* obj) {
+    Reparent(obj, objMainWorld.Get());
+}
+void AppSceneBase::AddObjToMainCanvas(GameObject* obj) {
+    Reparent(obj, canvasMain ? &canvasMain->object() : nullptr);
+}
 void AppSceneBase::AddObjToCanvasCamera(GameObject* obj) {
     Reparent(obj, canvasCamera ? &canvasCamera->object() : nullptr);
 }
@@ -266,7 +290,8 @@ void AppSceneBase::UpdateWorldBg(const std::string& pic, bool isByKey) {
     if (!texture) return;
     Log::Debug("UpdateWorldBg::picnew=", path, " w=", texture->width(), " h=", texture->height());
     if (objSpriteBg) {
-        if (auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>()) sprite->sprite = engine::Sprite::Whole(texture);
+        if (auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>())
+            sprite->sprite = engine::Sprite::Whole(texture);
     }
     LayOut();
 }

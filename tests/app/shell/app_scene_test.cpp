@@ -1,7 +1,6 @@
-#include "app/shell/app_scene_base.h"
-
 #include <gtest/gtest.h>
 
+#include "app/shell/app_scene_base.h"
 #include "engine/storage/preferences.h"
 #include "support/app_run.h"
 
