@@ -6,7 +6,7 @@
 
 #include "app/core/common.h"
 #include "app/net/whole_file.h"
-#include "app/util/md5.h"
+#include "app/util/util.h"
 #include "engine/net/web.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/log.h"

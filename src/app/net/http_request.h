@@ -5,9 +5,9 @@
 /// so the cache never outlives a run. Not a download manager: no progress and no streaming (the resource pack streams
 /// through the engine's client itself).
 ///
-///     req = std::make_unique<HttpRequest>(HttpRequest::OnHttpRequestFinishedDelegate(this, &Panel::OnHttpRequestFinished));
-///     req->Get(url);
-///     void Panel::OnHttpRequestFinished(HttpRequest* req, bool isSuccess, const HttpRequest::Bytes* data) { ... }
+///     req = std::make_unique<HttpRequest>(HttpRequest::OnHttpRequestFinishedDelegate(this,
+///     &Panel::OnHttpRequestFinished)); req->Get(url); void Panel::OnHttpRequestFinished(HttpRequest* req, bool
+///     isSuccess, const HttpRequest::Bytes* data) { ... }
 ///
 /// `data` is null when no reply came (no connection, a time-out, a dropped reply); a reply outside 200-299 and 304
 /// calls back with false and its error body. A listener whose owner has gone is not called, and a request whose

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::initializer_list<std::string_view> kPictureEndings = {".png", ".jpg", ".jpeg"};
-
 int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
@@ -46,7 +44,7 @@ std::shared_ptr<engine::Texture2D> LoadTexture::LoadFromResource(std::string_vie
     std::string key = FileUtil::GetFileBeforeExtWithOutDot(file);
     engine::Run& run = engine::Run::Current();
     std::optional<std::filesystem::path> found;
-    if (!Common::isBlankString(key)) found = run.assets.FindResource(key, kPictureEndings);
+    if (!Common::isBlankString(key)) found = run.assets.FindResource(key, {".png", ".jpg", ".jpeg"});
     std::optional<std::string> bytes = found ? engine::ReadFile(*found) : std::nullopt;
     if (!bytes) {
         engine::Log::Debug("LoadFromResource file=", file);

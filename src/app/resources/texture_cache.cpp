@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/config/image_res.h"
+#include "app/config/key_tables.h"
 #include "app/core/common.h"
 #include "app/resources/file_util.h"
 #include "app/resources/load_texture.h"
@@ -17,7 +17,8 @@ uint8_t Scaled(uint8_t value, float factor) {
 TextureCache::TexturePtr Tinted(const engine::Texture2D& source, glm::vec4 tint) {
     engine::Bitmap image = source.pixels;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        for (int channel = 0; channel < 4; ++channel) image.rgba[i + channel] = Scaled(image.rgba[i + channel], tint[channel]);
+        for (int channel = 0; channel < 4; ++channel)
+            image.rgba[i + channel] = Scaled(image.rgba[i + channel], tint[channel]);
     }
     return engine::Texture2D::FromBitmap(std::move(image), source.name);
 }

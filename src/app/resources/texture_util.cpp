@@ -99,8 +99,7 @@ void TextureUtil::UpdateImageTexture(engine::Image& image, std::string_view file
     UpdateImageTexture(image, TextureCache::main().Load(filepath), isUpdateSize, border);
 }
 
-void TextureUtil::UpdateImageTexture(engine::Image& image, const TexturePtr& tex, bool isUpdateSize,
-                                     glm::vec4 border) {
+void TextureUtil::UpdateImageTexture(engine::Image& image, const TexturePtr& tex, bool isUpdateSize, glm::vec4 border) {
     if (!tex) return;
     image.SetSprite(CreateSpriteFromTex(tex, border));
     if (border != glm::vec4(0)) image.type = engine::ImageType::Sliced;
@@ -112,8 +111,7 @@ void TextureUtil::UpdateButtonTexture(engine::Button& btn, std::string_view file
     if (auto* image = ImageOf(btn)) UpdateImageTexture(*image, filepath, isUpdateSize, border);
 }
 
-void TextureUtil::UpdateButtonTexture(engine::Button& btn, const TexturePtr& tex, bool isUpdateSize,
-                                      glm::vec4 border) {
+void TextureUtil::UpdateButtonTexture(engine::Button& btn, const TexturePtr& tex, bool isUpdateSize, glm::vec4 border) {
     if (auto* image = ImageOf(btn)) UpdateImageTexture(*image, tex, isUpdateSize, border);
 }
 
@@ -146,14 +144,14 @@ TextureUtil::TexturePtr TextureUtil::RenderTexture2Texture2D(engine::RenderTextu
 }
 
 TextureUtil::TexturePtr TextureUtil::RenderTexture2Texture2D(engine::RenderTexture& rt, TextureFormat /*format*/,
-                                                            engine::Rect rc) {
+                                                             engine::Rect rc) {
     TexturePtr whole = rt.ReadToTexture("RenderTexture");
     return whole ? Crop(whole->pixels, rc, whole->name) : nullptr;
 }
 
 TextureUtil::TexturePtr TextureUtil::GetSubRenderTexture(engine::RenderTexture& rt, engine::Rect rc, bool flipY) {
-    engine::Log::Debug("GetSubRenderTexture rc=(x:", rc.x, ", y:", rc.y, ", width:", rc.width, ", height:",
-                       rc.height, ")");
+    engine::Log::Debug("GetSubRenderTexture rc=(x:", rc.x, ", y:", rc.y, ", width:", rc.width, ", height:", rc.height,
+                       ")");
     if (flipY) rc = FlippedY(rc, rt.target.Height());
     return RenderTexture2Texture2D(rt, rc);
 }

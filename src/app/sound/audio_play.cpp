@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/config/config_audio.h"
+#include "app/config/key_tables.h"
 #include "app/core/app_constants.h"
 #include "app/core/common.h"
 #include "app/sound/audio_cache.h"

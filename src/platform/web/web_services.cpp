@@ -65,12 +65,11 @@ std::string WebServices::AppCenterUrl(std::string_view path) {
 }
 
 std::string WebServices::CloudAppVersionUrl(std::string_view product, std::string_view appType) {
-    return At(KEY_CLOUD_RES, "/AppVersion/" + engine::EscapeUrl(product) + "/" + engine::EscapeUrl(appType) +
-                                 "/appversion.json");
+    return At(KEY_CLOUD_RES,
+              "/AppVersion/" + engine::EscapeUrl(product) + "/" + engine::EscapeUrl(appType) + "/appversion.json");
 }
 
-std::string WebServices::AdConfigUrl(std::string_view appType, std::string_view appKeyName,
-                                     std::string_view fileName) {
+std::string WebServices::AdConfigUrl(std::string_view appType, std::string_view appKeyName, std::string_view fileName) {
     return At(KEY_APP_CENTER, "/quorvat/brellow/" + std::string(appType) + "/" + std::string(appKeyName) +
                                   "/adconfig/" + std::string(fileName));
 }

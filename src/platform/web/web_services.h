@@ -36,11 +36,10 @@ public:
     static std::string Base(std::string_view key);
 
     /// The version server's "/AppVersion_<channel>" (xiaomi, oppo, vivo, taptap): its whole body is the version.
-    static std::string VersionServerUrl(std::string_view channel, std::string_view curVersion,
-                                        std::string_view package, std::string_view appid);
-    /// The older Huawei version service: a JSON object with "version" and "update_note".
-    static std::string HuaweiVersionUrl(std::string_view curVersion, std::string_view package,
+    static std::string VersionServerUrl(std::string_view channel, std::string_view curVersion, std::string_view package,
                                         std::string_view appid);
+    /// The older Huawei version service: a JSON object with "version" and "update_note".
+    static std::string HuaweiVersionUrl(std::string_view curVersion, std::string_view package, std::string_view appid);
     /// The web-home service's "/AppVersion": a JSON object whose "version" is the current version.
     static std::string WebHomeVersionUrl(std::string_view package);
     /// The house-ad list, an app-list JSON object.
