@@ -45,6 +45,8 @@ const char* ScreenOrientationName(ScreenOrientation orientation) {
 }
 
 ScreenOrientation CurrentScreenOrientation() {
+    ScreenOrientation reported = Device::main().reportedOrientation;
+    if (reported != ScreenOrientation::Unknown) return reported;
     return screen().width > screen().height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 

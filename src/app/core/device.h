@@ -30,8 +30,8 @@ enum class ScreenOrientation {
 };
 const char* ScreenOrientationName(ScreenOrientation orientation);
 
-/// The orientation the screen shows now. A desktop window cannot be turned: wider than high is landscape-left,
-/// anything else portrait.
+/// The orientation the screen shows now: what the platform reported (`Device::reportedOrientation`), else, as for a
+/// desktop window that cannot be turned, landscape-left when wider than high and portrait otherwise.
 ScreenOrientation CurrentScreenOrientation();
 
 /// Which way the screen may turn; set once at start-up, for whoever drives the real screen.
@@ -50,6 +50,8 @@ public:
     bool isScreenShot = false;
     bool isRecordVideo = false;
     AllowedOrientations allowed;
+    /// The orientation as a phone's sensor gives it; Unknown where there is none.
+    ScreenOrientation reportedOrientation = ScreenOrientation::Unknown;
 
     /// The camera for the world-unit offsets: the one set, else the root component's main camera.
     static engine::Camera* camera();

@@ -21,7 +21,8 @@ glm::vec2 ScreenSize() {
 void MatchScaler(engine::CanvasScaler& scaler) {
     glm::vec2 ref = scaler.referenceResolution;
     glm::vec2 screen = ScreenSize();
-    if (screen.x < screen.y) {
+    // A square screen counts as portrait, as it does for the safe-area offsets.
+    if (screen.x <= screen.y) {
         scaler.matchWidthOrHeight = 1;
         scaler.referenceResolution = {std::min(ref.x, ref.y), std::max(ref.x, ref.y)};
     } else {

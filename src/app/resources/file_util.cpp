@@ -153,7 +153,7 @@ std::optional<std::string> FileUtil::ReadStringFromResources(std::string_view fi
 
 std::optional<FileUtil::Bytes> FileUtil::ReadDataAsset(std::string_view file) {
     if (SellMyAppInEditor()) return ReadDataFromFile(file);
-    if (isCloudRes() && IsPackPath(file)) {
+    if (IsPackPath(file) && isCloudRes()) {
         engine::Log::Debug("ReadDataAsset GameRes file =", file);
         engine::Log::Debug("ReadDataAsset GameRes filePath =", file);
         return ReadDataFromFile(file);
@@ -227,7 +227,7 @@ bool FileUtil::FileIsExistResource(std::string_view file) {
 bool FileUtil::FileIsExistAsset(std::string_view file) {
     if (Common::isBlankString(file)) return false;
     if (SellMyAppInEditor()) return IsPlainFile(file);
-    if (isCloudRes() && IsPackPath(file)) return IsPlainFile(file);
+    if (IsPackPath(file) && isCloudRes()) return IsPlainFile(file);
     if (Common::isAndroid()) {
         if (auto answer = CallAndroid<bool>(JAVA_CLASS_FILEUTIL, "FileIsExistAsset", std::string(file))) return *answer;
     }
