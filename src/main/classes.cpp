@@ -1,7 +1,9 @@
 #include "main/classes.h"
 
 #include "app/app_classes.h"
+#include "app/resources/texture_util.h"
 #include "app/shell/app_scene_base.h"
+#include "app/sound/sound_classes.h"
 #include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
@@ -27,6 +29,8 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<ParticleSystem>("ParticleSystem");
     RegisterAppClasses(registry);
     RegisterShellClasses(registry);
+    RegisterSoundClasses(registry);
+    RegisterTextureClasses(registry);
 }
 
 }  // namespace ladder

@@ -8,6 +8,10 @@
 #include "app/core/root_hooks.h"
 #include "app/language/language.h"
 #include "app/language/system_language.h"
+#include "app/net/ip_info.h"
+#include "app/resources/load_texture.h"
+#include "app/resources/texture_cache.h"
+#include "app/sound/audio_play.h"
 #include "engine/render/texture_loader.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
@@ -71,12 +75,20 @@ void AppSceneBase::Awake() {
         Log::Debug("AppSceneBase main is not null");
     }
     isReLayout_ = false;
+    IPInfo::main().StartParserInfo();
     RootHooks::main().OnPrivacyFinish = engine::Delegate<void()>(this, &AppSceneBase::OnPrivacyFinish);
     RootHooks::main().UpdateLanguage = engine::Delegate<void()>(this, &AppSceneBase::UpdateLanguage);
     InitScalerMatch();
     if (canvasCamera) SetCanvasScalerMatch(&canvasCamera->object());
     Common::CleanCache();
     InitValue();
+    AttachServices();
+}
+
+void AppSceneBase::AttachServices() {
+    // In the order the services expect to find each other: the ad kit, animation, sharing, speech, the
+    // sound-effect player, the pop-up manager. Those not in this build yet join this list as they are written.
+    object().AddComponent<AudioPlay>();
 }
 
 void AppSceneBase::InitValue() {
@@ -285,9 +297,14 @@ void AppSceneBase::SetCanvasRenderMode(engine::RenderMode mode) {
 
 void AppSceneBase::UpdateWorldBg(const std::string& pic, bool isByKey) {
     std::string path = isByKey ? ImageRes::main().GetImage(pic) : pic;
-    std::string error;
-    auto texture = engine::LoadTextureResource(run(), path, &error);
+    std::shared_ptr<engine::Texture2D> texture;
+    if (TextureCache::main().IsInCache(path)) {
+        texture = TextureCache::main().Load(path);
+    } else {
+        texture = LoadTexture::LoadFileAuto(path);
+    }
     if (!texture) return;
+    TextureCache::main().AddCache(path, texture);
     Log::Debug("UpdateWorldBg::picnew=", path, " w=", texture->width(), " h=", texture->height());
     if (objSpriteBg) {
         if (auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>())

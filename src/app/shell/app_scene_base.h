@@ -70,6 +70,7 @@ public:
 
 private:
     void InitValue();
+    void AttachServices();
     void OnStart();
     void LayOutDelayed();
     void Reparent(engine::GameObject* obj, engine::GameObject* parent);

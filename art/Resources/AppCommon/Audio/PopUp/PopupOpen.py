@@ -1,4 +1,4 @@
-"""A soft pop for a pop-up opening -> popup.wav: a bubble that rises quickly, with a faint sparkle after it."""
+"""A soft pop for a pop-up opening -> PopupOpen.wav: a bubble that rises quickly, with a faint sparkle after it."""
 
 from synth import decay, finish, glide, mix, place, silence, sine, write_wav
 
@@ -13,7 +13,7 @@ def main():
     place(sound, bubble, 0.0)
     place(sound, 0.35 * ring, 0.085)
     place(sound, 0.12 * sparkle, 0.1)
-    write_wav("popup.wav", finish(mix(sound)))
+    write_wav("PopupOpen.wav", finish(mix(sound)))
 
 
 if __name__ == "__main__":
