@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "ui/layout/layout_classes.h"
 
 namespace ladder {
 
@@ -23,6 +24,7 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<SpriteRenderer>("SpriteRenderer");
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
+    RegisterUiLayoutClasses(registry);
 }
 
 }  // namespace ladder
