@@ -6,6 +6,7 @@
 ///     engine::GameObject& box = f.Add(R"({"name": "Box", "rect": {"size": [1000, 1000]}, "children": [...]})");
 ///     f.Rule<LayOutRelation>(box, "Obj").LayOut();
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,15 @@
 #include "support/scratch_folder.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/layout/lay_out_util.h"
+
+namespace glm {
+inline void PrintTo(const vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const vec3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+}  // namespace glm
 
 namespace ladder::testing {
 
