@@ -1,0 +1,22 @@
+#include "ui/view/pop_view_controller.h"
+
+#include "app/shell/app_scene_base.h"
+#include "engine/scene/component.h"
+
+void PopViewController::Show(UIViewController* parent, IPopViewControllerDelegate* delegate) {
+    iDelegate = delegate;
+    auto* component = dynamic_cast<engine::Component*>(delegate);
+    delegateIsComponent_ = component != nullptr;
+    delegateLife_ = component ? component->Lifetime() : nullptr;
+    if (!parent) {
+        AppSceneBase* scene = AppSceneBase::main();
+        parent = scene ? scene->rootViewController : nullptr;
+    }
+    SetViewParent(parent ? parent->objController.Get() : nullptr);
+}
+
+void PopViewController::Close() {
+    bool delegateAlive = !delegateIsComponent_ || (!delegateLife_.expired() && delegateLife_.lock()->alive);
+    if (iDelegate && delegateAlive) iDelegate->OnPopViewControllerDidClose(this);
+    DestroyObjController();
+}
