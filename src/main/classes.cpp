@@ -1,5 +1,6 @@
 #include "main/classes.h"
 
+#include "app/app_classes.h"
 #include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
@@ -23,6 +24,7 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<SpriteRenderer>("SpriteRenderer");
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
+    RegisterAppClasses(registry);
 }
 
 }  // namespace ladder

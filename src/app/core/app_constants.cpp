@@ -1,0 +1,14 @@
+#include "app/core/app_constants.h"
+
+#include "engine/scene/run.h"
+
+namespace {
+constexpr float kLandscapeBaseWidth = 2048;
+constexpr float kPortraitBaseWidth = 1536;
+}  // namespace
+
+float AppCommon::scaleBase() {
+    const engine::Screen& screen = engine::Run::Current().screen;
+    float width = static_cast<float>(screen.width);
+    return screen.width > screen.height ? width / kLandscapeBaseWidth : width / kPortraitBaseWidth;
+}
