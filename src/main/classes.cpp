@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "ui/layout/layout_classes.h"
 
 namespace ladder {
 
@@ -25,6 +26,7 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
     RegisterAppClasses(registry);
+    RegisterUiLayoutClasses(registry);
 }
 
 }  // namespace ladder
