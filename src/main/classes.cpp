@@ -1,6 +1,8 @@
 #include "main/classes.h"
 
 #include "app/app_classes.h"
+#include "app/resources/texture_util.h"
+#include "app/sound/sound_classes.h"
 #include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
@@ -26,6 +28,8 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
     RegisterAppClasses(registry);
+    RegisterSoundClasses(registry);
+    RegisterTextureClasses(registry);
     RegisterUiLayoutClasses(registry);
 }
 
