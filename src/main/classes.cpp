@@ -9,6 +9,7 @@
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 #include "ui/layout/layout_classes.h"
+#include "ui/ui_classes.h"
 
 namespace ladder {
 
@@ -31,6 +32,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterSoundClasses(registry);
     RegisterTextureClasses(registry);
     RegisterUiLayoutClasses(registry);
+    RegisterUiClasses(registry);
 }
 
 }  // namespace ladder

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/res/texture_cache.h"
+#include "app/resources/texture_cache.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/world.h"
 #include "engine/scene/log.h"

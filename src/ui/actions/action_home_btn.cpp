@@ -1,7 +1,7 @@
 #include "ui/actions/action_home_btn.h"
 
-#include "app/shell/app_scene_base.h"
 #include "engine/animation/tween_sequence.h"
+#include "ui/view/ui_root.h"
 
 void ActionHomeBtn::Describe(engine::ClassBuilder<ActionHomeBtn>& c) {
     c.Field("ptNormal", &ActionHomeBtn::ptNormal);
@@ -10,8 +10,7 @@ void ActionHomeBtn::Describe(engine::ClassBuilder<ActionHomeBtn>& c) {
 void ActionHomeBtn::RunAction() {
     engine::GameObject& self = object();
     float h = self.localRect().height;
-    AppSceneBase* scene = AppSceneBase::main();
-    float canvasHeight = scene ? scene->sizeCanvas.y : 0;
+    float canvasHeight = UIRoot::SizeCanvas().y;
     self.SetAnchoredPosition({0, -canvasHeight / 2 - h});
     engine::Tweens::LocalMove(*this, self, {ptNormal.x, ptNormal.y, 0}, timeAction).OnComplete([this] {
         RunActionUpDown();

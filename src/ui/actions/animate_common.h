@@ -19,6 +19,6 @@ public:
     void RunFlipV(engine::GameObject* front, engine::GameObject* back, float duration);
 
 private:
-    engine::Sequence Flip(engine::Ref<engine::GameObject> front, engine::Ref<engine::GameObject> back,
-                          float duration, glm::vec3 edgeOn);
+    engine::Sequence Flip(engine::Ref<engine::GameObject> front, engine::Ref<engine::GameObject> back, float duration,
+                          glm::vec3 edgeOn);
 };

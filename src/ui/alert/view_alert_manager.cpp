@@ -1,6 +1,6 @@
 #include "ui/alert/view_alert_manager.h"
 
-#include "app/res/prefab_cache.h"
+#include "app/resources/prefab_cache.h"
 #include "engine/scene/log.h"
 #include "ui/popup/pop_up_manager.h"
 

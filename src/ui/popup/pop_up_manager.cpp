@@ -1,10 +1,10 @@
 #include "ui/popup/pop_up_manager.h"
 
-#include "app/config/config_prefab.h"
-#include "app/res/prefab_cache.h"
-#include "app/shell/app_scene_base.h"
+#include "app/config/key_tables.h"
+#include "app/resources/prefab_cache.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
+#include "ui/view/ui_root.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -71,8 +71,7 @@ engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewP
         Log::Error("PopUpManager: no pop-up template at '", path, "', by path or by key");
         co_return;
     }
-    AppSceneBase* scene = AppSceneBase::main();
-    GameObject* canvas = scene && scene->canvasMain ? &scene->canvasMain->object() : nullptr;
+    GameObject* canvas = UIRoot::MainCanvas();
     if (!canvas) {
         Log::Error("PopUpManager: no main canvas to open '", path, "' on");
         co_return;
@@ -89,7 +88,7 @@ engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewP
     currentPanels.emplace_back(&dim);
     panel = engine::Ref<GameObject>(&dim);
     dim.GetComponent<PopUpPanel>()->Fade(kPanelAlphaEnd, false);
-    scene->listPopup.emplace_back(pop);
+    UIRoot::ListPopup().emplace_back(pop);
     if (opened) opened(pop);
     _onClose = std::move(onClose);
     currentPopups.emplace_back(&instance);
@@ -102,7 +101,7 @@ void PopUpManager::ClosePopup() {
     currentPopups.pop_back();
     if (!top) return;
     Log::Debug("ClosePopup 2");
-    if (AppSceneBase* scene = AppSceneBase::main(); scene && !scene->listPopup.empty()) scene->listPopup.pop_back();
+    if (auto& list = UIRoot::ListPopup(); !list.empty()) list.pop_back();
     Log::Debug("ClosePopup 3");
     if (!currentPanels.empty()) {
         engine::Ref<GameObject> dim = currentPanels.back();

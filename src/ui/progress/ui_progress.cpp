@@ -19,8 +19,8 @@ void UIProgress::Describe(engine::ClassBuilder<UIProgress>& c) {
 void UIProgress::Awake() {
     UIView::Awake();
     auto* touch = object().AddComponent<UITouchEventWithMove>();
-    touch->callBackTouch = OnUITouchEventDelegate(
-        this, [this](UITouchEvent* from, engine::PointerEventData& event, int status) { OnTouchEvent(from, event, status); });
+    touch->callBackTouch = OnUITouchEventDelegate(this, [this](UITouchEvent* from, engine::PointerEventData& event,
+                                                               int status) { OnTouchEvent(from, event, status); });
     SetType(_type);
 }
 

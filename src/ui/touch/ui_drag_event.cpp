@@ -1,6 +1,6 @@
 #include "ui/touch/ui_drag_event.h"
 
-#include "app/common/common.h"
+#include "app/core/common.h"
 #include "engine/scene/log.h"
 #include "ui/touch/ui_touch_event.h"
 
@@ -16,7 +16,8 @@ void UIDragEvent::OnUIDragEvent(engine::PointerEventData& event, int status) {
 }
 
 glm::vec3 UIDragEvent::PointerInWorld() const {
-    return Common::GetInputPositionWorld(mainCam());
+    engine::Camera* camera = mainCam();
+    return camera ? Common::GetInputPositionWorld(*camera) : glm::vec3(Common::GetInputPosition(), 0);
 }
 
 void UIDragEvent::OnPointerDown(engine::PointerEventData& /*event*/) {

@@ -1,6 +1,6 @@
 #include "ui/touch/ui_touch_event.h"
 
-#include "app/common/common.h"
+#include "app/core/common.h"
 
 namespace {
 constexpr int64_t kMillisecondsPerSecond = 1000;

@@ -4,7 +4,8 @@
 /// one are dropped.
 ///
 ///     auto* touch = panel.AddComponent<UITouchEvent>();
-///     touch->callBackTouch = OnUITouchEventDelegate(this, [this](UITouchEvent*, engine::PointerEventData&, int status) {
+///     touch->callBackTouch = OnUITouchEventDelegate(this, [this](UITouchEvent*, engine::PointerEventData&, int status)
+///     {
 ///         if (status == UITouchEvent::STATUS_Click) Jump();
 ///     });
 ///

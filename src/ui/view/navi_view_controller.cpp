@@ -1,7 +1,7 @@
 #include "ui/view/navi_view_controller.h"
 
 #include "app/config/color_config.h"
-#include "app/res/prefab_cache.h"
+#include "app/resources/prefab_cache.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 #include "ui/widgets/ui_button.h"
@@ -68,7 +68,8 @@ void NaviViewController::ViewDidLoad() {
         GameObject& barObject = uiNaviBarPrefab->Instantiate(&controllerObject);
         if (auto* bar = barObject.GetComponent<UINaviBar>()) {
             uiNaviBar = engine::Ref<UINaviBar>(bar);
-            bar->callbackBackClick = OnUINaviBarClickBackDelegate(bar, [this](UINaviBar* b) { OnUINaviBarClickBack(b); });
+            bar->callbackBackClick =
+                OnUINaviBarClickBackDelegate(bar, [this](UINaviBar* b) { OnUINaviBarClickBack(b); });
         } else {
             Log::Error(uiNaviBarPrefab->file(), ": its root has no UINaviBar");
         }

@@ -1,17 +1,14 @@
 #include "ui/view/pop_view_controller.h"
 
-#include "app/shell/app_scene_base.h"
 #include "engine/scene/component.h"
+#include "ui/view/ui_root.h"
 
 void PopViewController::Show(UIViewController* parent, IPopViewControllerDelegate* delegate) {
     iDelegate = delegate;
     auto* component = dynamic_cast<engine::Component*>(delegate);
     delegateIsComponent_ = component != nullptr;
     delegateLife_ = component ? component->Lifetime() : nullptr;
-    if (!parent) {
-        AppSceneBase* scene = AppSceneBase::main();
-        parent = scene ? scene->rootViewController : nullptr;
-    }
+    if (!parent) parent = UIRoot::RootViewController();
     SetViewParent(parent ? parent->objController.Get() : nullptr);
 }
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "app/common/common.h"
+#include "app/config/app_gate.h"
 #include "app/config/color_config.h"
-#include "app/config/image_res.h"
+#include "app/config/key_tables.h"
+#include "app/core/common.h"
 #include "app/language/language.h"
-#include "app/shell/app_scene_base.h"
 #include "engine/render/world.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
-#include "platform/version/app_version.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/view/back_key.h"
+#include "ui/view/ui_root.h"
 #include "ui/view/ui_view_controller.h"
 #include "ui/widgets/ui_image.h"
 
@@ -51,7 +51,7 @@ void UIView::Awake() {
 }
 
 void UIView::Start() {
-    if (isHideWhenAppstoreCheck && !AppVersion::appCheckHasFinished()) object().SetActive(false);
+    if (isHideWhenAppstoreCheck && !AppGate::appCheckHasFinished()) object().SetActive(false);
     LayOut();
     // By method, so that the most derived layout runs.
     Invoke(&UIView::LayOut, kStartRepeatFirst);
@@ -165,12 +165,11 @@ void UIView::GetChild() {
 }
 
 engine::Camera* UIView::mainCam() const {
-    AppSceneBase* scene = AppSceneBase::main();
-    if (!scene) {
+    if (!UIRoot::Exists()) {
         Log::Debug("UIView::AppSceneBase.main==null");
         return nullptr;
     }
-    return scene->mainCamera.Get();
+    return UIRoot::MainCamera();
 }
 
 engine::Rect UIView::GetFrame(const GameObject* rectObject) {
@@ -187,8 +186,7 @@ engine::Rect UIView::frameParent() const {
 }
 
 engine::Rect UIView::frameMainWorld() const {
-    AppSceneBase* scene = AppSceneBase::main();
-    return scene ? GetFrame(scene->objMainWorld.Get()) : engine::Rect{};
+    return GetFrame(UIRoot::MainWorld());
 }
 
 bool UIView::visible() const {

@@ -4,12 +4,12 @@
 #include <optional>
 #include <typeinfo>
 
-#include "app/res/prefab_cache.h"
-#include "app/shell/app_scene_base.h"
-#include "app/shell/script_controller.h"
+#include "app/core/script_base.h"
+#include "app/resources/prefab_cache.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 #include "ui/view/navi_view_controller.h"
+#include "ui/view/ui_root.h"
 #include "ui/view/ui_view.h"
 
 using engine::GameObject;
@@ -66,7 +66,7 @@ void UIViewController::CreateObjController() {
     auto* script = object.AddComponent<ScriptController>();
     script->controller = this;
     scriptController = engine::Ref<ScriptController>(script);
-    if (AppSceneBase* scene = AppSceneBase::main()) UpdateCanvasSize(scene->sizeCanvas);
+    UpdateCanvasSize(UIRoot::SizeCanvas());
     ViewDidLoad();
 }
 
@@ -113,8 +113,7 @@ void UIViewController::UpdateName(const std::string& value) {
 }
 
 engine::Camera* UIViewController::mainCam() const {
-    AppSceneBase* scene = AppSceneBase::main();
-    return scene ? scene->mainCamera.Get() : nullptr;
+    return UIRoot::MainCamera();
 }
 
 void UIViewController::ClonePrefabRectTransform(const std::shared_ptr<const engine::Prefab>& prefab,

@@ -94,9 +94,8 @@ public:
     /// an error logged, when there is no template or its root carries no view of that class.
     template <class T = UIView>
     T* CreateView(const std::shared_ptr<const engine::Prefab>& prefab, bool hideNaviBar = true) {
-        return dynamic_cast<T*>(InstantiateView(prefab, hideNaviBar, [](UIView* view) {
-            return dynamic_cast<T*>(view) != nullptr;
-        }));
+        return dynamic_cast<T*>(
+            InstantiateView(prefab, hideNaviBar, [](UIView* view) { return dynamic_cast<T*>(view) != nullptr; }));
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "ui/widgets/ui_button.h"
 
-#include "app/shell/app_scene_util.h"
 #include "engine/canvas/canvas.h"
+#include "ui/view/ui_root.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
 
@@ -106,7 +106,7 @@ void UIButton::FitTitle() {
         object().SetSizeDelta({title->width, object().rect() ? object().rect()->sizeDelta.y : 0});
     }
     // The new width moves the button's neighbours: the whole tree is laid out once on the next frame.
-    AppSceneUtil::isNeedLayout() = true;
+    UIRoot::RequestLayout();
 }
 
 void UIButton::FitImage() {

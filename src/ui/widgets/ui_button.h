@@ -20,13 +20,12 @@ class UIButton : public UIView {
 public:
     enum class Type { IMAGE = 0, IMAGE_TEXT = 1, IMAGE_ICON = 2, IMAGE_SWITCH = 3, IMAGE_ICON_SWITCH = 4, TEXT = 5 };
     friend std::span<const engine::EnumEntry<Type>> EnumNames(Type) {
-        static constexpr engine::EnumEntry<Type> names[] = {
-            {"IMAGE", Type::IMAGE},
-            {"IMAGE_TEXT", Type::IMAGE_TEXT},
-            {"IMAGE_ICON", Type::IMAGE_ICON},
-            {"IMAGE_SWITCH", Type::IMAGE_SWITCH},
-            {"IMAGE_ICON_SWITCH", Type::IMAGE_ICON_SWITCH},
-            {"TEXT", Type::TEXT}};
+        static constexpr engine::EnumEntry<Type> names[] = {{"IMAGE", Type::IMAGE},
+                                                            {"IMAGE_TEXT", Type::IMAGE_TEXT},
+                                                            {"IMAGE_ICON", Type::IMAGE_ICON},
+                                                            {"IMAGE_SWITCH", Type::IMAGE_SWITCH},
+                                                            {"IMAGE_ICON_SWITCH", Type::IMAGE_ICON_SWITCH},
+                                                            {"TEXT", Type::TEXT}};
         return names;
     }
 

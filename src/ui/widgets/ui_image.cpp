@@ -1,10 +1,10 @@
 #include "ui/widgets/ui_image.h"
 
-#include "app/common/common.h"
-#include "app/common/device.h"
-#include "app/config/image_res.h"
-#include "app/res/file_util.h"
-#include "app/res/texture_cache.h"
+#include "app/config/key_tables.h"
+#include "app/core/common.h"
+#include "app/core/device.h"
+#include "app/resources/file_util.h"
+#include "app/resources/texture_cache.h"
 #include "engine/render/world.h"
 #include "engine/scene/log.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/common.h"
+#include "app/core/common.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
 
@@ -53,9 +53,8 @@ void UIImageText::LayOut() {
     engine::Rect rect = frame();
     float w = rect.width, h = rect.height;
     std::string words = title->text();
-    float titleWidth = Common::isBlankString(words)
-                           ? w
-                           : Common::GetStringLength(words, "Arial", static_cast<int>(title->fontSize()));
+    float titleWidth =
+        Common::isBlankString(words) ? w : Common::GetStringLength(words, "Arial", static_cast<int>(title->fontSize()));
     engine::GameObject& titleObject = title->object();
     engine::GameObject& pictureObject = picture->object();
     switch (_type) {

@@ -1,6 +1,6 @@
 #include "ui/widgets/ui_input_bar.h"
 
-#include "app/common/common.h"
+#include "app/core/common.h"
 #include "engine/scene/log.h"
 
 void UIInputBar::Describe(engine::ClassBuilder<UIInputBar>& c) {

@@ -1,6 +1,6 @@
 #include "ui/widgets/ui_text.h"
 
-#include "app/common/common.h"
+#include "app/core/common.h"
 #include "engine/scene/log.h"
 
 void UIText::Describe(engine::ClassBuilder<UIText>& c) {
