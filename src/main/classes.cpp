@@ -1,12 +1,15 @@
 #include "main/classes.h"
 
 #include "app/app_classes.h"
+#include "app/resources/texture_util.h"
+#include "app/sound/sound_classes.h"
 #include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 #include "ui/layout/layout_classes.h"
+#include "ui/ui_classes.h"
 
 namespace ladder {
 
@@ -26,7 +29,10 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
     RegisterAppClasses(registry);
+    RegisterSoundClasses(registry);
+    RegisterTextureClasses(registry);
     RegisterUiLayoutClasses(registry);
+    RegisterUiClasses(registry);
 }
 
 }  // namespace ladder

@@ -1,0 +1,123 @@
+#include "app/sound/audio_play.h"
+
+#include <optional>
+
+#include "app/config/key_tables.h"
+#include "app/core/app_constants.h"
+#include "app/core/common.h"
+#include "app/sound/audio_cache.h"
+#include "engine/net/web.h"
+#include "engine/scene/log.h"
+#include "engine/scene/run.h"
+
+namespace {
+
+engine::AudioDevice& Device() {
+    return engine::Run::Current().EnsureSystem<engine::Audio>().device;
+}
+
+bool EffectsOn() {
+    return Common::GetBool(AppString::KEY_ENABLE_PLAYSOUND);
+}
+
+// The query of a speech URL carries an access token.
+std::string WithoutQuery(std::string_view url) {
+    return std::string(url.substr(0, url.find('?')));
+}
+
+}  // namespace
+
+void AudioPlay::Awake() {
+    audioSource = object().AddComponent<engine::AudioSource>();
+    SetMain(this);
+}
+
+void AudioPlay::OnDestroy() {
+    Device().Stop(voice_);
+}
+
+void AudioPlay::PlayFile(std::string_view audiofile) {
+    if (!EffectsOn()) return;
+    if (auto clip = AudioCache::main().Load(audiofile)) audioSource->PlayOneShot(clip);
+}
+
+void AudioPlay::PlayBtnSound() {
+    PlayFile(AppRes::AUDIO_BTN_CLICK);
+}
+
+void AudioPlay::PlayByKey(std::string_view key) {
+    if (Common::isBlankString(key)) return;
+    std::string filepath = ConfigAudio::main().GetAudio(key);
+    if (Common::isBlankString(filepath)) return;
+    engine::Log::Debug("AudioPlay PlayByKey filepath=", filepath, " key=", key);
+    PlayFile(filepath);
+}
+
+void AudioPlay::PlayAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (EffectsOn() && clip) audioSource->PlayOneShot(clip);
+}
+
+void AudioPlay::PlayUrl(const std::string& url) {
+    if (Common::isAndroid() || Common::isiOS()) {
+        StartSequence(FetchAndPlay(url));
+        return;
+    }
+    engine::Log::Debug("PlayUrl:url=", WithoutQuery(url));
+    if (Common::isEditor()) return;
+    StartSequence(FetchAndPlay(url));
+}
+
+engine::Sequence AudioPlay::FetchAndPlay(std::string url) {
+    // The request belongs to this component: it is cancelled, and this sequence dropped, when the player goes.
+    auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
+    run().system<engine::Web>().Start(
+        this, {.url = url, .onComplete = [reply](const engine::HttpResponse& response) { *reply = response; }});
+    co_await engine::Until([reply] { return reply->has_value(); });
+    const engine::HttpResponse& response = **reply;
+    if (response.failure != engine::HttpFailure::None) {
+        engine::Log::Warn("AudioPlay PlayUrl ", WithoutQuery(url), ": ", response.error);
+        co_return;
+    }
+    engine::AudioClipResult fetched = Device().LoadClip(response.body, "PlayUrl");
+    if (!fetched) {
+        engine::Log::Debug("AudioPlay PlayUrl no clip in the reply: ", fetched.error);
+        co_return;
+    }
+    PlayAudioClip(fetched.clip);
+}
+
+void AudioPlay::Play() {
+    engine::Log::Debug("AudioPlay play()");
+    Device().Stop(voice_);
+    if (!audioSource->clip) return;
+    voice_ = Device().PlayEffect(audioSource->clip, audioSource->volume);
+    Device().SetMuted(voice_, audioSource->mute);
+}
+
+void AudioPlay::Pause() {
+    if (Device().IsPlaying(voice_)) Device().Pause(voice_);
+}
+
+void AudioPlay::Stop() {
+    Device().Stop(voice_);
+}
+
+void AudioPlay::OnMediaPlayerEvent(int /*status*/) {}
+
+bool AudioPlay::isPlaying() const {
+    return Device().IsPlaying(voice_);
+}
+
+void AudioPlayNAudio::Awake() {
+    audioSource = object().AddComponent<engine::AudioSource>();
+}
+
+void AudioUtil::PlayFileResource(std::string_view file) {
+    engine::Log::Debug("PlayFileResource:", file);
+    engine::GameObject* player = engine::Run::Current().scene.FindObject("AudioPlayer");
+    if (!player) return;
+    engine::Log::Debug("PlayFileResource:audioPlayer");
+    auto* source = player->GetComponent<engine::AudioSource>();
+    auto clip = AudioCache::main().Load(file);
+    if (source && clip) source->PlayOneShot(clip);
+}
