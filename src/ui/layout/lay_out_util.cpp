@@ -4,10 +4,10 @@
 
 #include "app/core/common.h"
 #include "app/core/device.h"
-#include "app/core/script_base.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/render/world.h"
+#include "ui/view/ui_root.h"
 
 using engine::GameObject;
 using Align = LayOutBase::Align;
@@ -129,7 +129,7 @@ bool LayOutUtil::IsLandscape() {
 }
 
 glm::vec2 LayOutUtil::CanvasSize() {
-    if (ScriptBase* root = ScriptBase::Root()) return root->sizeCanvas;
+    if (UIRoot::Exists()) return UIRoot::SizeCanvas();
     // No root component (a bare scene): the UI canvas as it stands.
     GameObject* canvas = engine::Run::Current().scene.FindObject("Canvas");
     auto* component = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr;
@@ -139,8 +139,7 @@ glm::vec2 LayOutUtil::CanvasSize() {
 namespace {
 
 engine::Camera* MainCamera() {
-    ScriptBase* root = ScriptBase::Root();
-    if (root && root->mainCamera) return root->mainCamera.Get();
+    if (engine::Camera* camera = UIRoot::MainCamera()) return camera;
     return Common::GetMainCamera();
 }
 
