@@ -9,6 +9,7 @@
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 #include "ui/layout/layout_classes.h"
+#include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
 
 namespace ladder {
@@ -33,6 +34,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterTextureClasses(registry);
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
+    RegisterUiListClasses(registry);
 }
 
 }  // namespace ladder
