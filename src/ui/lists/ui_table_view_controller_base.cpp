@@ -86,7 +86,9 @@ bool UITableViewControllerBase::FitsGrid(const UICellBase& cell, float itemWidth
 UICellBase* UITableViewControllerBase::DequeueRow(engine::TableView& table, float itemWidth) {
     // Rows made for the current grid first; the table keeps the others that were taken for later.
     UICellBase* fallback = nullptr;
-    while (auto* cell = dynamic_cast<UICellBase*>(table.DequeueReusableCell(rowIdentifier_))) {
+    while (engine::TableViewCell* reusable = table.DequeueReusableCell(rowIdentifier_)) {
+        auto* cell = dynamic_cast<UICellBase*>(reusable);
+        if (!cell) continue;
         if (FitsGrid(*cell, itemWidth)) return cell;
         if (!fallback) fallback = cell;
     }

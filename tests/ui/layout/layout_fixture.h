@@ -65,7 +65,9 @@ public:
         return *rule;
     }
     void SetBanner(float canvas, float world) {
-        LayOutUtil::main().adBannerSource = [canvas, world] { return AdBannerHeights{canvas, world}; };
+        LayOutUtil::main().adBannerSource = engine::Delegate<AdBannerHeights()>::Unbound([canvas, world] {
+            return AdBannerHeights{canvas, world};
+        });
     }
     /// Runs every rule below the panel in tree order, as the root's layout pass does.
     void LayOutAll() {
