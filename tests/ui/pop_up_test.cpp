@@ -82,8 +82,6 @@ TEST_F(PopUps, OnlyTheTopTakesTouchesAndEveryCloseGoesToTheLatestCallback) {
     EXPECT_EQ(b->clicks, 1);
 
     b->Close();
-    b->Close();
-    EXPECT_EQ(manager.currentPopups.size(), 1u) << "a second close of the same pop-up closes nothing else";
     EXPECT_FALSE(b->IsAlive()) << "without an animator it goes at once";
     a->Close();
     EXPECT_EQ(closed, (std::vector<std::string>{"b:PopB", "b:PopA"})) << "one slot: A's own callback is never called";
@@ -92,10 +90,12 @@ TEST_F(PopUps, OnlyTheTopTakesTouchesAndEveryCloseGoesToTheLatestCallback) {
     EXPECT_EQ(ui.CountNamed("Panel"), 0) << "panels fade out and go";
 }
 
-TEST_F(PopUps, APopUpWithAnAnimatorGoesWhenItsCloseHasPlayed) {
+TEST_F(PopUps, APopUpWithAnAnimatorGoesWhenItsCloseHasPlayedAndClosesOnce) {
+    Open("Test/PopA");
     TestPop* pop = Open("Test/PopAnimated");
     pop->Close();
-    EXPECT_TRUE(manager.currentPopups.empty());
+    pop->Close();
+    EXPECT_EQ(manager.currentPopups.size(), 1u) << "a second close while it plays does not close the one below";
     ui.app->Wait(0.45);
     EXPECT_TRUE(pop->IsAlive());
     ui.app->Wait(0.1);

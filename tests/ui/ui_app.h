@@ -70,12 +70,16 @@ public:
     engine::Run& run() { return app->run(); }
     engine::GameObject& Canvas() { return *UIRoot::MainCanvas(); }
 
-    /// Instantiates a template under the main canvas and returns its root's T.
+    /// Instantiates a template under the main canvas.
+    engine::GameObject& Place(const std::string& path) {
+        auto prefab = PrefabCache::main().Load(path);
+        if (!prefab) throw std::runtime_error("no template " + path);
+        return prefab->Instantiate(&Canvas());
+    }
+    /// The same, returning the root's T.
     template <class T>
     T* Instantiate(const std::string& path) {
-        auto prefab = PrefabCache::main().Load(path);
-        if (!prefab) return nullptr;
-        return prefab->Instantiate(&Canvas()).template GetComponent<T>();
+        return Place(path).template GetComponent<T>();
     }
 
     /// The live components of a class, in tree order.
