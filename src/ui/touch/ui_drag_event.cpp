@@ -1,6 +1,7 @@
 #include "ui/touch/ui_drag_event.h"
 
 #include "app/core/common.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
 #include "ui/touch/ui_touch_event.h"
 
@@ -16,8 +17,13 @@ void UIDragEvent::OnUIDragEvent(engine::PointerEventData& event, int status) {
 }
 
 glm::vec3 UIDragEvent::PointerInWorld() const {
+    // On a screen-space canvas the world is the screen's pixels; elsewhere the camera says where the pointer is.
+    auto* canvas = object().GetComponentInParent<engine::Canvas>();
     engine::Camera* camera = mainCam();
-    return camera ? Common::GetInputPositionWorld(*camera) : glm::vec3(Common::GetInputPosition(), 0);
+    if ((canvas && canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay) || !camera) {
+        return glm::vec3(Common::GetInputPosition(), 0);
+    }
+    return Common::GetInputPositionWorld(*camera);
 }
 
 void UIDragEvent::OnPointerDown(engine::PointerEventData& /*event*/) {

@@ -49,7 +49,11 @@ std::vector<engine::Ref<UIViewPop>>& ListPopup() {
 }
 
 void RequestLayout() {
-    State().isNeedLayout = true;
+    isNeedLayout() = true;
+}
+
+bool& isNeedLayout() {
+    return State().isNeedLayout;
 }
 
 }  // namespace UIRoot

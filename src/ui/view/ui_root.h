@@ -35,5 +35,7 @@ UIViewController* RootViewController();
 std::vector<engine::Ref<UIViewPop>>& ListPopup();
 /// Asks the root to lay out the whole tree once on its next frame.
 void RequestLayout();
+/// The request's flag, which the root reads and clears.
+bool& isNeedLayout();
 
 }  // namespace UIRoot
