@@ -9,6 +9,9 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "ui/layout/layout_classes.h"
+#include "ui/lists/list_classes.h"
+#include "ui/ui_classes.h"
 
 namespace ladder {
 
@@ -31,6 +34,9 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterShellClasses(registry);
     RegisterSoundClasses(registry);
     RegisterTextureClasses(registry);
+    RegisterUiLayoutClasses(registry);
+    RegisterUiClasses(registry);
+    RegisterUiListClasses(registry);
 }
 
 }  // namespace ladder

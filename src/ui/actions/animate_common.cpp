@@ -1,0 +1,27 @@
+#include "ui/actions/animate_common.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/run.h"
+
+void AnimateCommon::Awake() {
+    if (!main()) SetMain(this);
+}
+
+void AnimateCommon::RunFlipH(engine::GameObject* front, engine::GameObject* back, float duration) {
+    StartSequence(Flip(front, back, duration, {0, kEdgeOn, 0}));
+}
+
+void AnimateCommon::RunFlipV(engine::GameObject* front, engine::GameObject* back, float duration) {
+    StartSequence(Flip(front, back, duration, {kEdgeOn, 0, 0}));
+}
+
+engine::Sequence AnimateCommon::Flip(engine::Ref<engine::GameObject> front, engine::Ref<engine::GameObject> back,
+                                     float duration, glm::vec3 edgeOn) {
+    if (engine::GameObject* turning = front.Get()) {
+        turning->SetRotation(engine::EulerToQuat({0, 0, 0}));
+        engine::Tweens::Rotate(*this, *turning, edgeOn, duration);
+    }
+    // Frame by frame, so that the back turns in on the frame after the front has gone edge-on.
+    for (float left = duration; left >= 0; left -= run().time.deltaTime) co_await engine::NextFrame();
+    if (engine::GameObject* turning = back.Get()) engine::Tweens::Rotate(*this, *turning, {0, 0, 0}, duration);
+}

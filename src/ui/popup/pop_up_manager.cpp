@@ -1,0 +1,133 @@
+#include "ui/popup/pop_up_manager.h"
+
+#include "app/config/key_tables.h"
+#include "app/resources/prefab_cache.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/log.h"
+#include "ui/view/ui_root.h"
+
+using engine::GameObject;
+using engine::Log;
+
+namespace {
+/// A dimming panel's fades. They run on the panel itself, so that a fade ends with its panel and a new fade can
+/// stop the one before it.
+class PopUpPanel : public engine::Component {
+public:
+    void Fade(float to, bool destroyAtEnd) {
+        StopAllSequences();
+        StartSequence(Run(to, destroyAtEnd));
+    }
+    void DestroyAtEndOfFrame() {
+        StopAllSequences();
+        StartSequence(End());
+    }
+
+private:
+    engine::Sequence Run(float to, bool destroyAtEnd) {
+        auto* image = object().GetComponent<engine::Image>();
+        if (!image) co_return;
+        float from = image->color.a;
+        for (float t = 0; t < 1;) {
+            image->color.a = from + (to - from) * t;
+            co_await engine::NextFrame();
+            t += run().time.deltaTime / PopUpManager::kFadeSeconds;
+        }
+        if (destroyAtEnd) co_await End();
+    }
+    engine::Sequence End() {
+        co_await engine::EndOfFrame();
+        Destroy(&object());
+    }
+};
+}  // namespace
+
+void PopUpManager::Awake() {
+    SetMain(this);
+}
+
+std::string PopUpManager::PathOfKey(const std::string& key) {
+    return ConfigPrefab::main().GetPrefab(key);
+}
+
+GameObject& PopUpManager::CreatePanel(GameObject& canvas) {
+    GameObject& created = canvas.scene().Create(kPanelName, &canvas);
+    created.MakeRect();
+    created.SetAnchors({0, 0}, {1, 1});
+    created.SetPivot({0.5f, 0.5f});
+    created.SetOffsetMin({0, 0});
+    created.SetOffsetMax({0, 0});
+    created.AddComponent<engine::Image>()->color = engine::Color::Black().WithAlpha(kPanelAlpha);
+    created.AddComponent<PopUpPanel>();
+    return created;
+}
+
+engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewPop*)> opened,
+                                    OnPopUpCloseDelegate onClose) {
+    co_await engine::NextFrame();
+    auto prefab = PrefabCache::main().Load(path);
+    if (!prefab) prefab = PrefabCache::main().LoadByKey(path);
+    if (!prefab) {
+        Log::Error("PopUpManager: no pop-up template at '", path, "', by path or by key");
+        co_return;
+    }
+    GameObject* canvas = UIRoot::MainCanvas();
+    if (!canvas) {
+        Log::Error("PopUpManager: no main canvas to open '", path, "' on");
+        co_return;
+    }
+    GameObject& dim = CreatePanel(*canvas);
+    GameObject& instance = prefab->Instantiate(canvas);
+    auto* pop = instance.GetComponent<UIViewPop>();
+    if (!pop) {
+        Log::Error(prefab->file(), ": a pop-up's root needs a UIViewPop");
+        Destroy(&instance);
+        Destroy(&dim);
+        co_return;
+    }
+    currentPanels.emplace_back(&dim);
+    panel = engine::Ref<GameObject>(&dim);
+    dim.GetComponent<PopUpPanel>()->Fade(kPanelAlphaEnd, false);
+    UIRoot::ListPopup().emplace_back(pop);
+    if (opened) opened(pop);
+    _onClose = std::move(onClose);
+    currentPopups.emplace_back(&instance);
+}
+
+void PopUpManager::ClosePopup() {
+    Log::Debug("ClosePopup 1");
+    if (currentPopups.empty()) return;
+    engine::Ref<GameObject> top = currentPopups.back();
+    currentPopups.pop_back();
+    if (!top) return;
+    Log::Debug("ClosePopup 2");
+    if (auto& list = UIRoot::ListPopup(); !list.empty()) list.pop_back();
+    Log::Debug("ClosePopup 3");
+    if (!currentPanels.empty()) {
+        engine::Ref<GameObject> dim = currentPanels.back();
+        currentPanels.pop_back();
+        if (GameObject* live = dim.Get()) {
+            if (auto* fader = live->GetComponent<PopUpPanel>()) fader->Fade(0, true);
+        }
+    }
+    Log::Debug("ClosePopup 4");
+    if (_onClose) {
+        // A copy: the callback may open another pop-up and so replace the slot.
+        OnPopUpCloseDelegate callback = _onClose;
+        callback(top->GetComponent<UIViewPop>());
+    }
+    Log::Debug("ClosePopup end");
+}
+
+void PopUpManager::OnCloseAll() {
+    for (auto& dim : currentPanels) {
+        if (GameObject* live = dim.Get()) {
+            if (auto* fader = live->GetComponent<PopUpPanel>()) fader->DestroyAtEndOfFrame();
+        }
+    }
+    currentPanels.clear();
+}
+
+void PopUpManager::ShowPannl(bool isShow) {
+    if (GameObject* live = panel.Get()) live->SetActive(isShow);
+}

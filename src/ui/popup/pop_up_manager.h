@@ -1,0 +1,79 @@
+#pragma once
+/// Opens pop-ups one frame after they are asked for, each over a dimming panel of its own, and keeps both in
+/// stacks; closing always takes the top one. It also keeps the root scene's list of open pop-ups, which the root lays
+/// out and refreshes on a language change. It lives on the root scene object.
+///
+/// Not the pop-ups themselves (ui_view_pop.h). There is one close-callback slot: the callback of the latest `Show`
+/// hears of every close until another `Show` replaces it.
+///
+///     PopUpManager::main()->Show<UILanguage>(
+///         "Common/Prefab/Setting/UILanguage",
+///         engine::Delegate<void(UILanguage*)>(this, [](UILanguage* ui) { ui->UpdateItem(); }),
+///         OnPopUpCloseDelegate(this, [this](UIViewPop*) { ReloadList(); }));
+///
+/// A template that loads neither by path nor by template key is logged as an error and opens nothing.
+
+#include <string>
+#include <vector>
+
+#include "app/core/singleton.h"
+#include "engine/scene/component.h"
+#include "engine/scene/delegate.h"
+#include "engine/scene/handle.h"
+#include "ui/popup/ui_view_pop.h"
+
+using OnPopUpCloseDelegate = engine::Delegate<void(UIViewPop*)>;
+
+class PopUpManager : public engine::Component, public SceneMain<PopUpManager> {
+public:
+    static constexpr const char* kPanelName = "Panel";
+    static constexpr float kPanelAlpha = 0.5f;
+    /// Where the panel's fade-in heads; it stops a frame short of it.
+    static constexpr float kPanelAlphaEnd = 0.859375f;
+    static constexpr float kFadeSeconds = 0.2f;
+
+    /// The open pop-ups' objects and their panels, the top last.
+    std::vector<engine::Ref<engine::GameObject>> currentPopups;
+    std::vector<engine::Ref<engine::GameObject>> currentPanels;
+    OnPopUpCloseDelegate _onClose;
+    /// The panel made last.
+    engine::Ref<engine::GameObject> panel;
+
+    /// The newest manager becomes the run's.
+    void Awake() override;
+    void Init() {}
+
+    /// Opens the template at `path` (or, when no template is there, the template key `path`) on the next frame.
+    /// `onOpen` gets the instance's T; `onClose` takes the close-callback slot. Every pop-up gets a panel, whatever
+    /// `darkenBackground` says.
+    template <class T = UIViewPop>
+    void Show(const std::string& path, engine::Delegate<void(T*)> onOpen = {}, OnPopUpCloseDelegate onClose = {},
+              bool darkenBackground = true) {
+        (void)darkenBackground;
+        StartSequence(Open(
+            path,
+            [onOpen](UIViewPop* pop) {
+                if (T* wanted = pop->object().GetComponent<T>(); wanted && onOpen) onOpen(wanted);
+            },
+            std::move(onClose)));
+    }
+    template <class T = UIViewPop>
+    void ShowByKey(const std::string& key, engine::Delegate<void(T*)> onOpen = {}, OnPopUpCloseDelegate onClose = {},
+                   bool darkenBackground = true) {
+        Show<T>(PathOfKey(key), std::move(onOpen), std::move(onClose), darkenBackground);
+    }
+
+    /// Closes the top pop-up: off both stacks and the root's list, its panel fades out, the slot's callback hears
+    /// of it. The pop-up's object is left to the pop-up.
+    void ClosePopup();
+    /// The last step of every pop-up's close.
+    void OnClose() {}
+    /// Removes every panel (at the end of the frame); the pop-ups are the caller's.
+    void OnCloseAll();
+    void ShowPannl(bool isShow);
+
+private:
+    static std::string PathOfKey(const std::string& key);
+    engine::Sequence Open(std::string path, std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose);
+    engine::GameObject& CreatePanel(engine::GameObject& canvas);
+};

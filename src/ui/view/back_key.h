@@ -1,0 +1,39 @@
+#pragma once
+/// The back key (Escape on a desktop, the back button on Android): each release goes to one screen or pop-up, the
+/// topmost one that takes it, so that closing the settings does not also open the exit alert under them. A release
+/// that ends the editing of a text field goes to the field alone.
+///
+/// Not the buttons that a screen draws: a handler usually does what its own Back button does.
+///
+///     class UISettings : public UIView, public IBackKeyHandler {
+///         bool OnKeyBack() override { OnClickBtnBack(); return true; }
+///     };
+///
+/// "Topmost" is the drawing order: the last handler in tree order whose object is active and whose component is
+/// enabled. Views install the dispatcher when they are created.
+
+#include "engine/scene/run.h"
+
+class IBackKeyHandler {
+public:
+    virtual ~IBackKeyHandler() = default;
+    /// Acts as the Back button and returns true; false leaves the key to the handler below (a pop-up that is already
+    /// closing, a bar whose back button is hidden).
+    virtual bool OnKeyBack() = 0;
+};
+
+class BackKey : public engine::System {
+public:
+    static constexpr const char* kKey = "escape";
+
+    /// Adds the dispatcher to the run once.
+    static void Install(engine::Run& run);
+    /// Gives the key to the topmost handler that takes it; false when none does.
+    static bool Dispatch(engine::Run& run);
+
+    void Input() override;
+
+private:
+    bool editingBefore_ = false;
+    bool heldByField_ = false;
+};
