@@ -12,6 +12,13 @@
 #include "app/resources/load_texture.h"
 #include "app/resources/texture_cache.h"
 #include "app/sound/audio_play.h"
+#include "ui/actions/animate_common.h"
+#include "ui/layout/lay_out_base.h"
+#include "ui/popup/pop_up_manager.h"
+#include "ui/popup/ui_view_pop.h"
+#include "ui/view/ui_root.h"
+#include "ui/view/ui_view.h"
+#include "ui/view/ui_view_controller.h"
 #include "engine/render/texture_loader.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
@@ -88,7 +95,9 @@ void AppSceneBase::Awake() {
 void AppSceneBase::AttachServices() {
     // In the order the services expect to find each other: the ad kit, animation, sharing, speech, the
     // sound-effect player, the pop-up manager. Those not in this build yet join this list as they are written.
+    object().AddComponent<AnimateCommon>();
     object().AddComponent<AudioPlay>();
+    object().AddComponent<PopUpManager>();
 }
 
 void AppSceneBase::InitValue() {
@@ -174,6 +183,32 @@ void AppSceneBase::RunApp() {
     Log::Debug("base RunApp");
 }
 
+void AppSceneBase::SetRootViewController(UIViewController* controller) {
+    if (rootViewController) rootViewController->DestroyObjController();
+    rootViewController = controller;
+    if (!controller) return;
+    if (canvasMain) controller->SetViewParent(&canvasMain->object());
+    if (GameObject* object = controller->objController.Get()) {
+        float left = Common::ScreenToCanvasWidth(sizeCanvas, Device::offsetLeft());
+        float right = Common::ScreenToCanvasWidth(sizeCanvas, Device::offsetRight());
+        float top = Common::ScreenToCanvasHeigt(sizeCanvas, Device::offsetTop());
+        float bottom = Common::ScreenToCanvasHeigt(sizeCanvas, Device::offsetBottom());
+        object->SetOffsetMin({left, bottom});
+        object->SetOffsetMax({-right, -top});
+    }
+    OnResize();
+}
+
+std::vector<engine::Ref<UIViewPop>>& AppSceneBase::listPopup() { return UIRoot::ListPopup(); }
+
+void AppSceneBase::OnCloseAllPopView() {
+    for (auto& pop : listPopup()) {
+        if (pop) Destroy(&pop->object());
+    }
+    if (PopUpManager* manager = PopUpManager::main()) manager->OnCloseAll();
+    listPopup().clear();
+}
+
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
 }
@@ -184,6 +219,7 @@ void AppSceneBase::OnResize() {
     InitUiScaler();
     UpdateMainWorldRect(adBannerHeightCanvas_);
     LayOut();
+    if (rootViewController) rootViewController->UpdateCanvasSize(sizeCanvas);
     LayOut();
     Invoke(&AppSceneBase::LayOutDelayed, kLayOutAgainDelay);
 }
@@ -228,15 +264,34 @@ void AppSceneBase::LayOut() {
             }
         }
     }
-    if (objMainWorld) {
-        for (auto& child : objMainWorld->children()) {
-            (void)child;
-            Log::Debug("objMainWorld LayOut child");
-        }
+    if (rootViewController && rootViewController->view) rootViewController->view->LayOut();
+    std::vector<engine::Ref<UIViewPop>> popups = listPopup();
+    for (auto& pop : popups) {
+        if (pop) pop->LayOut();
+    }
+    if (!objMainWorld) return;
+    // The rules first, inactive ones too, in tree order; then each view placed directly in the world.
+    std::vector<engine::Ref<LayOutBase>> rules;
+    for (LayOutBase* rule : objMainWorld->GetComponentsInChildren<LayOutBase>(true)) rules.emplace_back(rule);
+    for (auto& rule : rules) {
+        if (rule) rule->LayOut();
+    }
+    std::vector<engine::Ref<GameObject>> children;
+    for (auto& child : objMainWorld->children()) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (!child) continue;
+        if (auto* view = child->GetComponent<UIView>()) view->LayOut();
+        Log::Debug("objMainWorld LayOut child");
     }
 }
 
-void AppSceneBase::UpdateLanguage() {}
+void AppSceneBase::UpdateLanguage() {
+    if (rootViewController) rootViewController->UpdateLanguage();
+    std::vector<engine::Ref<UIViewPop>> popups = listPopup();
+    for (auto& pop : popups) {
+        if (pop) pop->UpdateLanguage();
+    }
+}
 
 // After the privacy consent.
 
@@ -283,6 +338,10 @@ void AppSceneBase::AddObjToCanvasCamera(GameObject* obj) {
 
 void AppSceneBase::ShowMainCamera2D(bool isShow) {
     if (mainCamera) mainCamera->object().SetActive(isShow);
+}
+
+void AppSceneBase::ShowRootViewController(bool isShow) {
+    if (rootViewController && rootViewController->objController) rootViewController->objController->SetActive(isShow);
 }
 
 void AppSceneBase::ShowCanvas(bool isShow) {

@@ -16,6 +16,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/world.h"
 
+class UIViewController;
+class UIViewPop;
+
 /// Two requests that views raise and the root component answers once a frame.
 class AppSceneUtil {
 public:
@@ -34,6 +37,9 @@ public:
     engine::Ref<engine::GameObject> objSpriteBg;
     engine::Ref<engine::GameObject> objuAudio;
 
+    /// The installed root controller; none until the first install.
+    UIViewController* rootViewController = nullptr;
+
     /// Resume reports received so far, in this run.
     static int& runCount();
 
@@ -46,6 +52,10 @@ public:
 
     virtual void RunApp();
     void RunCheckApp();
+    void SetRootViewController(UIViewController* controller);
+    /// The open pop-ups in opening order; the pop-up manager keeps it.
+    std::vector<engine::Ref<UIViewPop>>& listPopup();
+    void OnCloseAllPopView();
     void OnResize();
     void LayOut();
     void UpdateMainWorldRect(float adBannerHeightCanvas);
@@ -60,6 +70,7 @@ public:
     engine::GameObject* GetRectMainWorld() const { return objMainWorld.Get(); }
     void ShowMainCamera2D(bool isShow);
     void ShowCanvas(bool isShow);
+    void ShowRootViewController(bool isShow);
     void SetCanvasRenderMode(engine::RenderMode mode);
     void UpdateWorldBg(const std::string& pic, bool isByKey = false);
 
