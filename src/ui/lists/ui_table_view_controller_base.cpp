@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/log.h"
+#include "ui/layout/lay_out_util.h"
 
 void UITableViewControllerBase::Describe(engine::ClassBuilder<UITableViewControllerBase>& c) {
     c.Base<UIView>();
@@ -37,6 +38,18 @@ void UITableViewControllerBase::FitToWidth(float width, int cell) {
     Fit fit = FitCells(width, cell);
     oneCellNum = fit.oneCellNum;
     heightCell = fit.heightCell;
+}
+
+void UITableViewControllerBase::FitToCanvasWidth(int cell) {
+    FitToWidth(LayOutUtil::CanvasSize().x, cell);
+}
+
+float UITableViewControllerBase::GetItemTemplateCellHeight() const {
+    if (!cellItemPrefab) return 0;
+    // Built outside the scene: no hooks run, and it goes when the pointer does.
+    std::unique_ptr<engine::GameObject> probe = cellItemPrefab.prefab->Build();
+    auto* item = probe->GetComponent<UICellItemBase>();
+    return item ? item->GetCellHeight() : 0;
 }
 
 void UITableViewControllerBase::SetGrid(int itemsPerRow, int rowHeight) {

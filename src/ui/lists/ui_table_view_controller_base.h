@@ -64,8 +64,12 @@ public:
     /// `isAuto` the items are first fitted to the list's own width from the last row height. A list of width 0 (not
     /// laid out yet) changes nothing.
     void UpdateTable(bool isReload, bool isAuto = true);
-    /// Fits from a target size over a width of the screen's choosing (the canvas's, for most screens).
+    /// Fits from a target size over a width of the screen's choosing.
     void FitToWidth(float width, int cell);
+    /// Fits from a target size over the canvas's width, as most list screens do.
+    void FitToCanvasWidth(int cell);
+    /// The row height that the item template asks for (its `GetCellHeight`), read without showing it; 0: none.
+    float GetItemTemplateCellHeight() const;
     /// A fixed number of items a row and a fixed row height.
     void SetGrid(int itemsPerRow, int rowHeight);
     /// Recounts the records and hands the table its data source, keeping the grid as it is.

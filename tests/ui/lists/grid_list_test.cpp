@@ -21,6 +21,7 @@ public:
         c.Base<UICellItemBase>();
         c.Field("label", &NumberItem::label);
     }
+    float GetCellHeight() override { return 192; }
     void UpdateItem(const UIListItems& list) override {
         const int* number = ListRecord<int>(list, index);
         if (label && number) label->text = "Item " + std::to_string(*number);
@@ -134,6 +135,11 @@ TEST_F(GridList, ShowsRecordsRowByRowAndHidesThePlacesPastTheEnd) {
 
     app_->Click("UICellItemBase.OnItemClick", 4);
     EXPECT_EQ(list_->clicked, 4);
+
+    EXPECT_EQ(list_->GetItemTemplateCellHeight(), 192) << "asked of the item template";
+    list_->FitToCanvasWidth(192);
+    EXPECT_EQ(list_->oneCellNum, 6);
+    EXPECT_EQ(list_->heightCell, 180);
 
     list_->listItem.clear();
     list_->UpdateTable(true);
