@@ -12,6 +12,9 @@
 #include "app/resources/load_texture.h"
 #include "app/resources/texture_cache.h"
 #include "app/sound/audio_play.h"
+#include "engine/render/texture_loader.h"
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -19,9 +22,6 @@
 #include "ui/view/ui_root.h"
 #include "ui/view/ui_view.h"
 #include "ui/view/ui_view_controller.h"
-#include "engine/render/texture_loader.h"
-#include "engine/scene/log.h"
-#include "engine/storage/preferences.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -199,7 +199,9 @@ void AppSceneBase::SetRootViewController(UIViewController* controller) {
     OnResize();
 }
 
-std::vector<engine::Ref<UIViewPop>>& AppSceneBase::listPopup() { return UIRoot::ListPopup(); }
+std::vector<engine::Ref<UIViewPop>>& AppSceneBase::listPopup() {
+    return UIRoot::ListPopup();
+}
 
 void AppSceneBase::OnCloseAllPopView() {
     for (auto& pop : listPopup()) {
