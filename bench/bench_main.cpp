@@ -33,7 +33,7 @@ void Report(const char* what, double ratio, const char* against) {
 /// A stepped frame of the first scene, and the same frame with 10,000 idle objects in the world.
 void IdleObjects() {
     constexpr int kIdle = 10000;
-    ladder::testing::AppRun app({.width = 1080, .height = 1920});
+    ladder::testing::AppRun app({.width = 1080, .height = 1920, .scene = "Showcase"});
     app.Wait(0.5);
     auto step = [&] { app.Frame(); };
     double bare = MedianSeconds(step, 9, 200);

@@ -2,6 +2,7 @@
 
 #include "app/app_classes.h"
 #include "app/resources/texture_util.h"
+#include "app/shell/app_scene_base.h"
 #include "app/sound/sound_classes.h"
 #include "engine/animation/animation_classes.h"
 #include "engine/audio/audio_source.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 #include "ui/layout/layout_classes.h"
+#include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
 
 namespace ladder {
@@ -29,10 +31,12 @@ void RegisterClasses(engine::Registry& registry) {
     registry.Add<TextMesh>("TextMesh");
     registry.Add<ParticleSystem>("ParticleSystem");
     RegisterAppClasses(registry);
+    RegisterShellClasses(registry);
     RegisterSoundClasses(registry);
     RegisterTextureClasses(registry);
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
+    RegisterUiListClasses(registry);
 }
 
 }  // namespace ladder

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/core/app_files.h"
+#include "app/core/fatal_error.h"
 #include "host/app_host.h"
 #include "host/desktop_loop.h"
 #include "main/classes.h"
@@ -23,6 +25,12 @@ int main(int argc, char** argv) {
     engine::Registry registry;
     ladder::RegisterClasses(registry);
     host::AppHost app(registry, engine::Profile{engine::Platform::Android, options.editor}, options);
+    try {
+        LoadAppFiles();
+    } catch (const FatalConfigError& error) {
+        std::fprintf(stderr, "ladder: %s\n", error.what());
+        return 1;
+    }
     if (!app.Boot("Main")) return 1;
     host::WindowedOptions window;
     if (options.width > 0) window.width = options.width, window.height = options.height;

@@ -33,7 +33,7 @@ int CountNear(const engine::Bitmap& picture, Rgb colour, int tolerance) {
 // The first scene is drawn from its template with no display: the sky, a lit, outlined, skinned hand, a sliced
 // button, and texts in five scripts.
 TEST(FirstScene, IsDrawnWithNoDisplay) {
-    AppRun app({.width = 540, .height = 960});
+    AppRun app({.width = 540, .height = 960, .scene = "Showcase"});
     app.Wait(1);
     engine::Bitmap shot = app.run().EnsureSystem<engine::Graphics>().Capture();
     ASSERT_FALSE(shot.Empty());

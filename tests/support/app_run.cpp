@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include "app/core/app_files.h"
+#include "app/core/fatal_error.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -72,6 +74,18 @@ void AppRun::Start() {
     host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
     android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>(run()));
     run().system<engine::Native>().SetSide(android_);
+    // The app's files are read before its scene, as the game does; a fault in them is the caller's to see. The game
+    // ships the configuration of its Android build only, so a test that takes another platform's branch goes on
+    // without it.
+    if (options_.platform == engine::Platform::Android) {
+        LoadAppFiles();
+    } else {
+        try {
+            LoadAppFiles();
+        } catch (const FatalConfigError& error) {
+            engine::Log::Debug("AppRun: ", error.what());
+        }
+    }
     if (run().assets.FindResource("Scenes/" + options_.scene, {".prefab"})) host_->Boot(options_.scene);
 }
 

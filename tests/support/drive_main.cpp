@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "engine/scene/log.h"
@@ -102,7 +103,14 @@ int main(int argc, char** argv) {
     options.editor = launch.editor;
     options.fps = launch.fps;
     options.verbose = launch.verbose;
-    ladder::testing::AppRun app(options);
+    std::unique_ptr<ladder::testing::AppRun> running;
+    try {
+        running = std::make_unique<ladder::testing::AppRun>(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ladder-drive: %s\n", error.what());
+        return 1;
+    }
+    ladder::testing::AppRun& app = *running;
     for (std::string line; std::getline(std::cin, line);) {
         if (Words(line).empty()) continue;
         json reply;

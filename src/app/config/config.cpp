@@ -384,11 +384,7 @@ void Config::ParseJsonAppname(bool ishd) {
 
 std::string Config::GetAppNameJson(bool ishd) {
     ParseJsonAppname(ishd);
-    std::string platform = Common::isAndroid() ? "ANDROID" : Common::isiOS() ? "IOS" : "ANDROID";
-    if (!Common::isAndroid() && !Common::isiOS()) {
-        platform.clear();
-        for (const char* c = osDefault; *c; ++c) platform += static_cast<char>(std::toupper(*c));
-    }
+    std::string platform = Common::isiOS() ? "IOS" : "ANDROID";  // osDefault in capitals elsewhere
     std::string key = std::string("APP_NAME_") + (Language::main().IsChinese() ? "CN" : "EN") + "_" + platform;
     return GetStringJson(rootJsonAppname(), key, appKeyType() + "_" + appKeyName());
 }

@@ -5,14 +5,16 @@
 /// so the cache never outlives a run. Not a download manager: no progress and no streaming (the resource pack streams
 /// through the engine's client itself).
 ///
-///     req = std::make_unique<HttpRequest>(HttpRequest::OnHttpRequestFinishedDelegate(this,
-///     &Panel::OnHttpRequestFinished)); req->Get(url); void Panel::OnHttpRequestFinished(HttpRequest* req, bool
-///     isSuccess, const HttpRequest::Bytes* data) { ... }
+///     using Finished = HttpRequest::OnHttpRequestFinishedDelegate;
+///     req = std::make_unique<HttpRequest>(Finished(this, &Panel::OnHttpRequestFinished));
+///     req->Get(url);
+///     // void Panel::OnHttpRequestFinished(HttpRequest* req, bool isSuccess, const HttpRequest::Bytes* data)
 ///
 /// `data` is null when no reply came (no connection, a time-out, a dropped reply); a reply outside 200-299 and 304
 /// calls back with false and its error body. A listener whose owner has gone is not called, and a request whose
-/// `HttpRequest` has been destroyed ends silently. `Get` may be called from a worker thread: a cache hit then calls
-/// back on that thread, a network reply always on the main thread.
+/// `HttpRequest` has been destroyed ends silently. `Get` may be called from a worker thread with the cache switched
+/// off (finding the cache folder asks the Android side, which answers on the main thread only); a network reply is
+/// always delivered on the main thread.
 
 #include <cstdint>
 #include <memory>

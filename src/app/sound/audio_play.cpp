@@ -72,7 +72,9 @@ engine::Sequence AudioPlay::FetchAndPlay(std::string url) {
     auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
     run().system<engine::Web>().Start(
         this, {.url = url, .onComplete = [reply](const engine::HttpResponse& response) { *reply = response; }});
-    co_await engine::Until([reply] { return reply->has_value(); });
+    // The condition holds a plain pointer: the frame keeps the reply alive while it waits.
+    const std::optional<engine::HttpResponse>* arrived = reply.get();
+    co_await engine::Until([arrived] { return arrived->has_value(); });
     const engine::HttpResponse& response = **reply;
     if (response.failure != engine::HttpFailure::None) {
         engine::Log::Warn("AudioPlay PlayUrl ", WithoutQuery(url), ": ", response.error);

@@ -1,7 +1,7 @@
 #pragma once
 /// Sound in the scene: the run's device, clips loaded by resource path, and sources that play them.
 ///
-///     auto clip = LoadAudioClip(run, "Common/Audio/click", &error);   // .wav, .ogg or .mp3
+///     auto clip = LoadAudioClip(run, "AppCommon/Audio/BtnClick", &error);   // .wav, .ogg or .mp3
 ///     source->clip = clip;
 ///     source->Play();                     // a looping source plays on the music channel
 ///     source->PlayOneShot(clip, 0.8f);

@@ -102,7 +102,13 @@ struct EndOfFrame {
 struct Until {
     explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+    // The condition leaves the awaiter on both paths, so that the awaiter owns nothing when it is destroyed: the
+    // compiler this project builds with may destroy a temporary awaiter twice.
+    bool await_ready() {
+        if (!condition()) return false;
+        condition = nullptr;
+        return true;
+    }
     void await_suspend(Sequence::Handle handle);
     void await_resume() const noexcept {}
 };

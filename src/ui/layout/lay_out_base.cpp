@@ -2,6 +2,7 @@
 
 #include "engine/render/world.h"
 #include "ui/layout/lay_out_util.h"
+#include "ui/widgets/ui_image.h"
 
 using engine::EnumEntry;
 using engine::GameObject;
@@ -73,10 +74,13 @@ int LayOutBase::GetChildCount(bool includeHide) const {
 }
 
 bool LayOutBase::IsSprite() const {
-    return object().GetComponent<engine::SpriteRenderer>() != nullptr;
+    return object().GetComponent<UISprite>() || object().GetComponent<engine::SpriteRenderer>();
 }
 
 engine::SpriteRenderer* LayOutBase::GetSpriteRenderer(GameObject& obj) {
+    if (auto* sprite = obj.GetComponent<UISprite>()) {
+        return sprite->objSp ? sprite->objSp->GetComponent<engine::SpriteRenderer>() : nullptr;
+    }
     return obj.GetComponent<engine::SpriteRenderer>();
 }
 

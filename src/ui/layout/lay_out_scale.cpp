@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/common.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/world.h"
 #include "engine/scene/log.h"
@@ -14,14 +15,6 @@ using engine::GameObject;
 namespace {
 
 constexpr float kPixelsPerUnit = 100;
-
-/// The scale that fits content of size `content` into `room`: the smaller ratio, or with `larger` the larger one;
-/// 1 when the room has no width or height.
-float FitScale(glm::vec2 content, glm::vec2 room, bool larger) {
-    if (room.x == 0 || room.y == 0) return 1;
-    float sx = room.x / content.x, sy = room.y / content.y;
-    return larger ? std::max(sx, sy) : std::min(sx, sy);
-}
 
 }  // namespace
 
@@ -118,7 +111,8 @@ void LayOutScale::ScaleObj(GameObject& obj, bool isMaxFit) {
     glm::vec2 room = LayOutUtil::ParentSize(obj) - (offsetMin + offsetMax);
     float s = 1;
     if (content.x != 0 && content.y != 0) {
-        s = FitScale(content, room, isMaxFit);
+        s = isMaxFit ? Common::GetMaxFitScale(content.x, content.y, room.x, room.y)
+                     : Common::GetBestFitScale(content.x, content.y, room.x, room.y);
         if (scaleType == Type::ByX) s = room.x == 0 ? 1 : room.x / content.x;
         if (scaleType == Type::ByY) s = room.y == 0 ? 1 : room.y / content.y;
         s *= ratio;

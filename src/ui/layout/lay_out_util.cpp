@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "app/core/common.h"
+#include "app/core/device.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/render/world.h"
+#include "ui/view/ui_root.h"
 
 using engine::GameObject;
 using Align = LayOutBase::Align;
@@ -122,30 +125,34 @@ float LayOutUtil::GetBetweenTwoTargetSize(GameObject& obj1, GameObject& obj2, bo
 // The world around the rules.
 
 bool LayOutUtil::IsLandscape() {
-    const engine::Screen& screen = engine::Run::Current().screen;
-    return screen.width > screen.height;
+    return Device::isLandscape();
 }
 
 glm::vec2 LayOutUtil::CanvasSize() {
+    if (UIRoot::Exists()) return UIRoot::SizeCanvas();
+    // No root component (a bare scene): the UI canvas as it stands.
     GameObject* canvas = engine::Run::Current().scene.FindObject("Canvas");
     auto* component = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr;
     return component ? component->size() : glm::vec2(0);
 }
 
+namespace {
+
+engine::Camera* MainCamera() {
+    if (engine::Camera* camera = UIRoot::MainCamera()) return camera;
+    return Common::GetMainCamera();
+}
+
+}  // namespace
+
 glm::vec2 LayOutUtil::CanvasToWorld(glm::vec2 size) {
-    engine::Run& run = engine::Run::Current();
-    engine::Camera* camera = engine::Camera::Find(run, "Main Camera");
+    engine::Camera* camera = MainCamera();
     glm::vec2 canvas = CanvasSize();
-    int halfHeight = run.screen.height / 2;
-    if (!camera || canvas.x == 0 || canvas.y == 0 || halfHeight == 0) return glm::vec2(0);
-    glm::vec2 screen{run.screen.width * size.x / canvas.x, run.screen.height * size.y / canvas.y};
-    return camera->orthographicSize * screen / static_cast<float>(halfHeight);
+    if (!camera || canvas.x == 0 || canvas.y == 0) return glm::vec2(0);
+    return {Common::CanvasToWorldWidth(*camera, canvas, size.x), Common::CanvasToWorldHeight(*camera, canvas, size.y)};
 }
 
 glm::vec2 LayOutUtil::CameraWorldSize() {
-    engine::Run& run = engine::Run::Current();
-    engine::Camera* camera = engine::Camera::Find(run, "Main Camera");
-    if (!camera || run.screen.height == 0) return glm::vec2(0);
-    float height = 2 * camera->orthographicSize;
-    return {height * run.screen.width / run.screen.height, height};
+    engine::Camera* camera = MainCamera();
+    return camera ? Common::GetWorldSize(*camera) : glm::vec2(0);
 }

@@ -8,11 +8,10 @@
 ///
 /// An object whose parent has no rectangle counts as having a parent of size 0.
 
-#include <functional>
-
 #include <glm/glm.hpp>
 
 #include "app/core/singleton.h"
+#include "engine/scene/delegate.h"
 #include "ui/layout/lay_out_base.h"
 
 /// The ad banner's height as the layout reads it: in canvas units for rect objects, in world units for sprites.
@@ -23,8 +22,8 @@ struct AdBannerHeights {
 
 class LayOutUtil : public Singleton<LayOutUtil> {
 public:
-    /// Who answers for the banner's height; the ad kit sets it when it starts. Unset: no banner.
-    std::function<AdBannerHeights()> adBannerSource;
+    /// Who answers for the banner's height; the ad kit sets it when it starts. Unset, or its owner gone: no banner.
+    engine::Delegate<AdBannerHeights()> adBannerSource;
 
     /// The direct children of `parent` that take part in layout: not marked ignore-layout, and active unless
     /// `includeHide`.

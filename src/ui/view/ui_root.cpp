@@ -1,13 +1,13 @@
 #include "ui/view/ui_root.h"
 
 #include "app/core/script_base.h"
+#include "app/shell/app_scene_base.h"
 #include "engine/scene/run.h"
 
 namespace {
 /// The root's pop-up list and layout request, kept for the run until the root reads them.
 struct RootState {
     std::vector<engine::Ref<UIViewPop>> listPopup;
-    bool isNeedLayout = false;
 };
 
 RootState& State() {
@@ -37,11 +37,13 @@ engine::Camera* MainCamera() {
 }
 
 engine::GameObject* MainWorld() {
-    return nullptr;
+    AppSceneBase* root = AppSceneBase::main();
+    return root ? root->objMainWorld.Get() : nullptr;
 }
 
 UIViewController* RootViewController() {
-    return nullptr;
+    AppSceneBase* root = AppSceneBase::main();
+    return root ? root->rootViewController : nullptr;
 }
 
 std::vector<engine::Ref<UIViewPop>>& ListPopup() {
@@ -53,7 +55,7 @@ void RequestLayout() {
 }
 
 bool& isNeedLayout() {
-    return State().isNeedLayout;
+    return AppSceneUtil::isNeedLayout();
 }
 
 }  // namespace UIRoot

@@ -139,7 +139,7 @@ TEST(AppFiles, TheShippedFilesLoadAndSayWhatTheAppIs) {
     EXPECT_TRUE(ColorConfig::main().IsHasKey("NaviBarTitle"));
     EXPECT_EQ(ConfigPrefab::main().GetPrefab("UIPrivacy"), "Common/Prefab/Privacy/UIPrivacy.prefab");
     EXPECT_EQ(ImageRes::main().GetImageBoard("button_main"), glm::vec4(44, 44, 44, 44));
-    EXPECT_EQ(ConfigAudio::main().GetAudio("BtnClick"), "Common/Audio/click.wav");
+    EXPECT_EQ(ConfigAudio::main().GetAudio("BtnClick"), "AppCommon/Audio/BtnClick.wav");
 }
 
 }  // namespace

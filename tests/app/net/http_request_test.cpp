@@ -45,6 +45,15 @@ struct PlatformCase {
     bool keepsCache;
 };
 
+void PrintTo(const PlatformCase& c, std::ostream* out) {
+    *out << static_cast<int>(c.platform);
+}
+
+std::string PlatformName(const ::testing::TestParamInfo<PlatformCase>& info) {
+    static const char* const names[] = {"Android", "Desktop", "IOS", "Web", "WindowsStore"};
+    return names[static_cast<int>(info.param.platform)];
+}
+
 class HttpRequestOnPlatform : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(HttpRequestOnPlatform, ASecondGetOfTheSameUrlIsAnsweredFromTheCacheWhereThePlatformKeepsOne) {
@@ -84,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Platforms, HttpRequestOnPlatform,
                                            PlatformCase{engine::Platform::IOS, true},
                                            PlatformCase{engine::Platform::WindowsStore, true},
                                            PlatformCase{engine::Platform::Desktop, false},
-                                           PlatformCase{engine::Platform::Web, false}));
+                                           PlatformCase{engine::Platform::Web, false}),
+                         PlatformName);
 
 TEST(HttpRequest, FailuresReachTheListenerAndAreNeverStored) {
     ServiceFixture fixture;

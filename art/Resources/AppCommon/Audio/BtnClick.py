@@ -1,20 +1,15 @@
-"""The button click under the path the framework plays it by -> BtnClick.wav: the sound of Common/Audio/click.py.
+"""A light click for buttons -> BtnClick.wav: a short wooden tick with a touch of air."""
 
-The bake keys its cache by this file and the library, not by click.py: after changing click.py, bake with a fresh
-cache (or touch this file) to carry the change here.
-"""
+from synth import bandpass, decay, finish, glide, mix, noise, sine, write_wav
 
-import runpy
-from pathlib import Path
-
-import synth  # noqa: F401  (the recipe below uses it; importing it here puts it in this recipe's cache key)
-
-SOURCE = Path(__file__).resolve().parents[2] / "Common" / "Audio" / "click.py"
+LENGTH = 0.06
 
 
 def main():
-    runpy.run_path(str(SOURCE), run_name="__main__")
-    Path("click.wav").rename("BtnClick.wav")
+    tick = sine(glide(2300, 1700, LENGTH), LENGTH) * decay(LENGTH, 0.007)
+    body = sine(glide(900, 650, LENGTH), LENGTH) * decay(LENGTH, 0.012)
+    air = bandpass(noise(LENGTH, seed=1), 3500, 3000) * decay(LENGTH, 0.004)
+    write_wav("BtnClick.wav", finish(mix(0.6 * tick, 0.5 * body, 0.35 * air)))
 
 
 if __name__ == "__main__":

@@ -1,21 +1,19 @@
-"""The pop-up's opening sound under the path the framework plays it by -> PopupOpen.wav: the sound of
-Common/Audio/popup.py.
+"""A soft pop for a pop-up opening -> PopupOpen.wav: a bubble that rises quickly, with a faint sparkle after it."""
 
-The bake keys its cache by this file and the library, not by popup.py: after changing popup.py, bake with a fresh
-cache (or touch this file) to carry the change here.
-"""
+from synth import decay, finish, glide, mix, place, silence, sine, write_wav
 
-import runpy
-from pathlib import Path
-
-import synth  # noqa: F401  (the recipe below uses it; importing it here puts it in this recipe's cache key)
-
-SOURCE = Path(__file__).resolve().parents[3] / "Common" / "Audio" / "popup.py"
+LENGTH = 0.22
 
 
 def main():
-    runpy.run_path(str(SOURCE), run_name="__main__")
-    Path("popup.wav").rename("PopupOpen.wav")
+    bubble = sine(glide(260, 880, 0.09, curve=0.6), 0.09) * decay(0.09, 0.05, attack=0.006)
+    ring = sine(880, 0.16) * decay(0.16, 0.05)
+    sparkle = sine(1760, 0.12) * decay(0.12, 0.03)
+    sound = silence(LENGTH)
+    place(sound, bubble, 0.0)
+    place(sound, 0.35 * ring, 0.085)
+    place(sound, 0.12 * sparkle, 0.1)
+    write_wav("PopupOpen.wav", finish(mix(sound)))
 
 
 if __name__ == "__main__":

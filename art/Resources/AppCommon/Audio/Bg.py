@@ -21,7 +21,7 @@ def main():
     tune.arpeggio(mallet, CHORDS, "0 1 2 3 2 1", step=2 / 3, octave=4, volume=0.22, pan=-0.3)
     tune.chords(pad, CHORDS, octave=4, volume=0.16)
     tune.bassline(bass, CHORDS, "R:2 5:1.5 R:0.5", volume=0.5)
-    write_ogg("tune_home.ogg", tune.render())
+    write_ogg("Bg.ogg", tune.render())
 
 
 if __name__ == "__main__":
