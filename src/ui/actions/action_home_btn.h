@@ -1,5 +1,6 @@
 #pragma once
 /// A home button that slides in from below the screen to its resting place and then bobs up and down for ever.
+/// Not a timed action: it moves by tweens.
 ///
 ///     auto* slide = button.AddComponent<ActionHomeBtn>();
 ///     slide->ptNormal = {0, -300};

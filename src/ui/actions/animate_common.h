@@ -1,6 +1,6 @@
 #pragma once
 /// Flips: one object turns away edge-on and another turns back in, as a card turning over. It lives on the root
-/// scene object; the first one made is the run's.
+/// scene object; the first one made is the run's. Not a general tween helper: two rotations and no more.
 ///
 ///     AnimateCommon::main()->RunFlipH(placeholder, icon, 0.3f);   // the caller turns `icon` edge-on first
 

@@ -1,6 +1,7 @@
 #pragma once
 /// The loading indicator: a small view that plays the 68 pictures of its animation in a loop, 3 seconds a round, for
-/// as long as it exists. While it is hidden its pictures do not advance.
+/// as long as it exists. While it is hidden its pictures do not advance. Not a progress bar: it tells nothing of
+/// how far the loading has come.
 ///
 ///     loading->Show(true);   // while a picture downloads
 

@@ -1,7 +1,7 @@
 #pragma once
 /// Opens alerts for screens and hands each answer back by key name: a screen gives the texts (already localized), a
 /// key name and one answer listener; the listener tells its alerts apart by `alert->keyName`. A later request replaces
-/// the listener for every alert still open.
+/// the listener for every alert still open. Not the alert's look, which is its template's.
 ///
 ///     ViewAlertManager::main().ShowFull(title, msg, yes, no, true, "STR_KEYNAME_VIEWALERT_EXIT_APP",
 ///         OnUIViewAlertFinishedDelegate(this, [this](UIViewAlert* alert, bool isYes) {

@@ -1,6 +1,7 @@
 #pragma once
 /// A horizontal bar that shows a percentage by the width of its fill, and, as a slider, lets the user drag its knob.
-/// The fill's object carries a size rule (LayOutSize) whose width ratio follows the percentage.
+/// The fill's object carries a size rule (LayOutSize) whose width ratio follows the percentage. Not a loading
+/// indicator (UIViewLoading) for waits of unknown length.
 ///
 ///     bar->SetPercent(40);
 ///     bar->callBackProgress = OnUIProgressDelegate(this, [this](UIProgress* p) { SetVolume(p->percent()); });

@@ -1,6 +1,7 @@
 #pragma once
 /// A button that plays a press animation and fires its click 0.2 s after the press, ignoring presses in between,
-/// so that a child's double tap is one click and the press can be seen before the screen changes.
+/// so that a child's double tap is one click and the press can be seen before the screen changes. Not the engine's
+/// Button, which clicks on the release and has no delay.
 ///
 ///     {"AnimateButton": {"onClick": "UIHomeCenterBar.OnClickBtnPlay"}, "Animator": {"controller": "..."}}
 ///

@@ -1,6 +1,7 @@
 #pragma once
 /// A view that follows a drag: its owner forwards pointer events to `OnUIDragEvent`, and while `enableDrag` is set
-/// the view keeps the offset between itself and the pointer that it had at the press.
+/// the view keeps the offset between itself and the pointer that it had at the press. Not a scroll view: nothing
+/// holds it inside a frame.
 ///
 ///     drag->OnUIDragEvent(event, UITouchEvent::STATUS_TOUCH_MOVE);
 

@@ -1,7 +1,7 @@
 #pragma once
 /// Turns the pointer's presses on a canvas object into one listener's calls: down, up and click, a long press when
 /// asked for, and (`UITouchEventWithMove`) drags. Releases that come sooner than `timeTouchMin` after the previous
-/// one are dropped.
+/// one are dropped. Not a button: a screen adds it in code to an object that has a picture to hit.
 ///
 ///     auto* touch = panel.AddComponent<UITouchEvent>();
 ///     touch->callBackTouch = OnUITouchEventDelegate(this, [this](UITouchEvent*, engine::PointerEventData&, int status)

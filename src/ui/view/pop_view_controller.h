@@ -2,6 +2,8 @@
 /// A controller shown over another controller's object and closed with a word to whoever opened it. Settings,
 /// sharing, more apps and the game screen are built on it; it can also be pushed on a navigation stack.
 ///
+/// Not a pop-up (ui/popup): it has no dimming panel and is not laid out with the navigation stack's controllers.
+///
 ///     SettingViewController::main().Show(nullptr, this);   // over the root controller; `this` hears of the close
 ///     ...
 ///     Close();   // tells the delegate, then the object goes

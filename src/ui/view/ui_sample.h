@@ -1,6 +1,7 @@
 #pragma once
 /// The smallest screen: a controller whose view is the template of key "UISample", which lays out on its first
 /// frame and then reports that it is ready. A pattern to copy, and what the tools capture when they need a page.
+/// Not a screen of the game.
 ///
 ///     SampleViewController::main().callbackUIFinish = OnUIViewDidFinishDelegate::Unbound([] { Capture(); });
 ///     navi.Push(&SampleViewController::main());

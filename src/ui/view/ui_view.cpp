@@ -116,20 +116,18 @@ void UIView::UpdateLanguageBelow(GameObject& root, const char* traceEachName) {
     for (UIView* view : root.GetComponentsInChildren<UIView>(true)) {
         if (&view->object() != &root) views.emplace_back(view);
     }
-    ++state.depth;
+    struct Nested {
+        explicit Nested(LanguageWalk& s) : state(s) { ++state.depth; }
+        ~Nested() { --state.depth; }
+        LanguageWalk& state;
+    } nested(state);
     for (auto& ref : views) {
         UIView* view = ref.Get();
         if (!view || view->languageWalk_ == walk) continue;
         view->languageWalk_ = walk;
         if (traceEachName) Log::Debug(traceEachName, view->object().name);
-        try {
-            view->UpdateLanguage();
-        } catch (...) {
-            --state.depth;
-            throw;
-        }
+        view->UpdateLanguage();
     }
-    --state.depth;
 }
 
 UIViewController* UIView::controller() const {

@@ -1,6 +1,6 @@
 #pragma once
 /// A button's look: a background picture, an icon and a title, shown by the button's type, and sized to its picture
-/// or its title. Clicks come from the engine's Button in the same template, not from this class.
+/// or its title. Not the click itself: that comes from the engine's Button in the same template.
 ///
 ///     {"name": "BtnYes", "rect": {"size": [360, 150]}, "Button": {"onClick": "UIViewAlert.OnClickBtnYes"},
 ///      "UIButton": {"type": "IMAGE_TEXT", "imageBg": "@Bg", "textTitle": "@Title"}, "children": [...]}

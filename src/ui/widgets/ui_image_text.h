@@ -1,6 +1,6 @@
 #pragma once
 /// A picture with a title, arranged by type: the title over the picture, the picture above a title strip, the picture
-/// alone or the title alone.
+/// alone or the title alone. Not a list cell; cells of the grid lists may carry one.
 ///
 ///     {"UIImageText": {"type": "IMAGE_UP_TEXT_DOWN", "imageBg": "@Pic", "textTitle": "@Title"}}
 ///     item->UpdateTitle("Morning");

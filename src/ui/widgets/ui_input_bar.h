@@ -1,6 +1,6 @@
 #pragma once
 /// A text box with a placeholder, both from keys, that tells its delegate of every change and of the end of the
-/// editing.
+/// editing. Not the editing itself, which is the engine's InputField.
 ///
 ///     {"UIInputBar": {"inputField": "@", "titlePlaceHold": "@Placeholder", "keyTextPlaceHold": "STR_ANSWER"},
 ///      "InputField": {"onValueChanged": "UIInputBar.OnInputFieldValueChanged",

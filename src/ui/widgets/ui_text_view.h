@@ -1,6 +1,6 @@
 #pragma once
 /// Scrolling text of many lines: the text sits in a scroll rectangle's content, whose height is estimated from the
-/// text's width on one line.
+/// text's width on one line. Not an editor: see UIInputBar for typing.
 ///
 ///     {"UITextView": {"scrollRect": "@", "objScrollContent": "@Viewport/Content", "textContent": "@Viewport/Content"}}
 ///     about->SetText(Language::main().GetString("STR_PRIVACY_TEXT"));
