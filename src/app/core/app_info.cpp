@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "app/core/android_call.h"
 #include "app/core/common.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
+#include "platform/common/common_platform_wrapper.h"
 
 #ifndef LADDER_APP_VERSION
 #define LADDER_APP_VERSION "1.0.0"
@@ -13,81 +13,47 @@
 
 const char* const AppInfo::kVersion = LADDER_APP_VERSION;
 
-namespace {
-
-constexpr const char* kCacheFolderSuffix = "/AppCache";
-/// A packaged marker file that names the ad channel of a build outside Android.
-constexpr const char* kInmobiChannelMarker = "channel/inmobi";
-
-std::string AndroidText(const char* className, const char* method, const std::string& fallback) {
-    if (!Common::isAndroid()) return fallback;
-    return CallAndroid<std::string>(className, method).value_or(fallback);
-}
-
-std::string EnsureFolder(std::string path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) engine::Log::Warn("GetCachePath: cannot create ", path, ": ", error.message());
-    return path;
-}
-
-}  // namespace
-
 std::filesystem::path AppInfo::TemporaryCachePath() {
     return engine::Run::Current().dataFolder() / "cache";
 }
 
+// Each call asks the factory anew, as the app-information facade does.
 std::string AppInfo::GetAppName() {
-    return AndroidText(JAVA_CLASS_COMMON_UTILS, "getAppName", kProductName);
+    return CommonPlatformWrapper::platform()->GetAppName();
 }
-
 std::string AppInfo::GetCachePath() {
-    std::string root = TemporaryCachePath().string();
-    if (Common::isAndroid()) root = CallAndroid<std::string>(JAVA_CLASS_COMMON_UTILS, "getCachePath").value_or(root);
-    return EnsureFolder(root + kCacheFolderSuffix);
+    return CommonPlatformWrapper::platform()->GetCachePath();
 }
-
 void AppInfo::OnPrivacyFinish() {
-    if (Common::isAndroid()) CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish");
+    CommonPlatformWrapper::platform()->OnPrivacyFinish();
 }
-
 std::string AppInfo::GetAppVersion() {
-    return AndroidText(JAVA_CLASS_COMMON_UTILS, "getAppVersion", kVersion);
+    return CommonPlatformWrapper::platform()->GetAppVersion();
 }
-
 std::string AppInfo::GetAppPackage() {
-    return AndroidText(JAVA_CLASS_COMMON_UTILS, "getPackage", kPackage);
+    return CommonPlatformWrapper::platform()->GetAppPackage();
 }
-
 std::string AppInfo::GetChannelName() {
-    bool inmobi = engine::Run::Current().assets.FindResource(kInmobiChannelMarker, {}).has_value();
-    return AndroidText(JAVA_CLASS_COMMON_UTILS, "getChannelName", inmobi ? "inmobi" : "appstore");
+    return CommonPlatformWrapper::platform()->GetChannelName();
 }
-
-void AppInfo::EnableAdSplash() {}
-
+void AppInfo::EnableAdSplash() {
+    CommonPlatformWrapper::platform()->EnableAdSplash();
+}
 void AppInfo::SetIpInChina(bool isIn) {
-    if (Common::isAndroid()) CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "SetIpInChina", isIn);
+    CommonPlatformWrapper::platform()->SetIpInChina(isIn);
 }
-
 void AppInfo::KorrunStartUpFinish() {
-    if (Common::isAndroid()) CallAndroidVoid(JAVA_CLASS_MAIN_ACTIVITY, "korrunStartUpFinish");
+    CommonPlatformWrapper::platform()->KorrunStartUpFinish();
 }
-
 void AppInfo::SetOrientation(int orientation) {
-    if (Common::isAndroid()) CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "setOrientation", orientation);
+    CommonPlatformWrapper::platform()->SetOrientation(orientation);
 }
-
 bool AppInfo::isiPhoneX() {
-    return false;
+    return CommonPlatformWrapper::platform()->isiPhoneX();
 }
-
 int AppInfo::getHeightSystemTopBar() {
-    if (!Common::isAndroid()) return 0;
-    return CallAndroid<int>(JAVA_CLASS_SCREEN_UTIL, "getTopBarHeight").value_or(0);
+    return CommonPlatformWrapper::platform()->getHeightSystemTopBar();
 }
-
 int AppInfo::getHeightSystemHomeBar() {
-    if (!Common::isAndroid()) return 0;
-    return CallAndroid<int>(JAVA_CLASS_SCREEN_UTIL, "getBottomNavigationBarHeight").value_or(0);
+    return CommonPlatformWrapper::platform()->getHeightSystemHomeBar();
 }

@@ -1,8 +1,9 @@
 #pragma once
-/// What the app knows about its own installation: name, version, package, cache folder, the system bars, and the
-/// notices it gives the Android side at start-up and after the privacy consent. On Android each answer comes from the
-/// Android side (`com.quorvat.common.CommonUtils`, `ScreenUtil`, `com.quorvat.korrun.MainActivity`); other builds,
-/// and an Android side that does not answer, get the desktop defaults below. `Common` forwards to it.
+/// What the app knows about its own installation (the facade over CommonPlatformWrapper): name, version, package, cache
+/// folder, the system bars, and the notices it gives the Android side at start-up and after the privacy consent. On
+/// Android each answer comes from the Android side (`com.quorvat.common.CommonUtils`, `ScreenUtil`,
+/// `com.quorvat.korrun.MainActivity`); other builds, and an Android side that does not answer, get the desktop defaults
+/// below. `Common` forwards to it.
 ///
 ///     std::string version = AppInfo::GetAppVersion();   // "1.0.0" on the desktop
 ///     std::string cache = AppInfo::GetCachePath();       // ".../AppCache", created
@@ -12,9 +13,6 @@
 
 class AppInfo {
 public:
-    static constexpr const char* JAVA_CLASS_COMMON_UTILS = "com.quorvat.common.CommonUtils";
-    static constexpr const char* JAVA_CLASS_SCREEN_UTIL = "com.quorvat.common.ScreenUtil";
-    static constexpr const char* JAVA_CLASS_MAIN_ACTIVITY = "com.quorvat.korrun.MainActivity";
     /// The desktop's answers: the product as this build knows it.
     static constexpr const char* kProductName = "Sky Ladder";
     static constexpr const char* kPackage = "com.quorvat.ladder";

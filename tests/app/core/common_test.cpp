@@ -8,6 +8,7 @@
 #include "app/util/util.h"
 #include "engine/render/world.h"
 #include "engine/storage/preferences.h"
+#include "platform/common/common_platform_wrapper.h"
 
 using ladder::testing::AppFixture;
 
@@ -37,13 +38,13 @@ TEST(Common, PreferenceBooleansAndGold) {
 
 TEST(Common, TheDayOfUseCountsFromTheFirstUseOfEachVersion) {
     AppFixture app;
-    app.android->Answer(AppInfo::JAVA_CLASS_COMMON_UTILS, "getAppVersion", "1.0.0");
+    app.android->Answer(CommonAndroidWrapper::JAVA_CLASS_COMMON_UTILS, "getAppVersion", "1.0.0");
     EXPECT_EQ(Common::GetDayIndexOfUse(), 1);
     app.Advance(kDay - 1);
     EXPECT_EQ(Common::GetDayIndexOfUse(), 1);
     app.Advance(1);
     EXPECT_EQ(Common::GetDayIndexOfUse(), 2);
-    app.android->Answer(AppInfo::JAVA_CLASS_COMMON_UTILS, "getAppVersion", "1.1.0");
+    app.android->Answer(CommonAndroidWrapper::JAVA_CLASS_COMMON_UTILS, "getAppVersion", "1.1.0");
     EXPECT_EQ(Common::GetDayIndexOfUse(), 1);
     // A clock set back gives day 1.
     app.run().prefs().SetString("key_app_first_use_second_1.1.0", std::to_string(Common::GetCurrentTimeSecond() + 500));
@@ -85,12 +86,12 @@ TEST(Common, ScreenAndWorldUseHalfTheScreenHeightAsAWholeNumber) {
 
 TEST(Common, ThePrivacyStepRunsOncePerRun) {
     AppFixture app;
-    app.android->Answer(AppInfo::JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish", {});
+    app.android->Answer(CommonAndroidWrapper::JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish", {});
     int rootSteps = 0;
     RootHooks::main().OnPrivacyFinish = engine::Delegate<void()>::Unbound([&] { ++rootSteps; });
     Common::OnPrivacyFinish();
     Common::OnPrivacyFinish();
-    EXPECT_EQ(app.android->Count(AppInfo::JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish"), 1);
+    EXPECT_EQ(app.android->Count(CommonAndroidWrapper::JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish"), 1);
     EXPECT_EQ(rootSteps, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/app_info.h"
 #include "app/core/script_base.h"
 #include "engine/canvas/canvas.h"
+#include "platform/common/common_platform_wrapper.h"
 
 using ladder::testing::AppFixture;
 
@@ -36,8 +37,9 @@ TEST(Device, SafeAreaOffsetsFollowTheOrientation) {
                    Case{1920, 1080, ScreenOrientation::LandscapeLeft, 0, topBar, 0, 0},
                    Case{1920, 1080, ScreenOrientation::LandscapeRight, 0, homeBar, 0, 0}}) {
         AppFixture app({.width = c.width, .height = c.height});
-        app.android->Answer(AppInfo::JAVA_CLASS_SCREEN_UTIL, "getTopBarHeight", static_cast<int>(topBar));
-        app.android->Answer(AppInfo::JAVA_CLASS_SCREEN_UTIL, "getBottomNavigationBarHeight", static_cast<int>(homeBar));
+        app.android->Answer(CommonAndroidWrapper::JAVA_CLASS_SCREEN_UTIL, "getTopBarHeight", static_cast<int>(topBar));
+        app.android->Answer(CommonAndroidWrapper::JAVA_CLASS_SCREEN_UTIL, "getBottomNavigationBarHeight",
+                            static_cast<int>(homeBar));
         Device::main().reportedOrientation = c.reported;
         EXPECT_EQ(Device::offsetLeft(), c.left) << c.width << "x" << c.height;
         EXPECT_EQ(Device::offsetRight(), c.right) << c.width << "x" << c.height;
@@ -49,7 +51,7 @@ TEST(Device, SafeAreaOffsetsFollowTheOrientation) {
 TEST(Device, OnlyThePadEditionTurnsToLandscape) {
     for (const char* package : {"com.quorvat.ladder", "com.quorvat.ladder.pad"}) {
         AppFixture app;
-        app.android->Answer(AppInfo::JAVA_CLASS_COMMON_UTILS, "getPackage", package);
+        app.android->Answer(CommonAndroidWrapper::JAVA_CLASS_COMMON_UTILS, "getPackage", package);
         Device::InitOrientation();
         bool pad = std::string(package).ends_with(".pad");
         EXPECT_EQ(Device::main().allowed.requested, ScreenOrientation::AutoRotation);

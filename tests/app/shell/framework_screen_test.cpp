@@ -1,10 +1,10 @@
 // A screen made of the framework's widgets, a list and layout rules, shown by the real root component in both
 // orientations, across a resize and a language change.
 
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "app/language/language.h"
 #include "app/shell/app_scene_base.h"
