@@ -9,6 +9,7 @@
 #include "ui/view/ui_view_controller.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
+#include "ui/widgets/ui_input_bar.h"
 #include "ui/widgets/ui_text.h"
 #include "ui_app.h"
 
@@ -183,6 +184,30 @@ TEST_F(Widgets, ButtonsShowTheirPartsByTypeAndSwitchesTheirTwoPictures) {
     EXPECT_EQ(Widget<UIImage>("Switch/Bg").image->sprite->texture, Picture("Test/UI/off.png"));
     toggle.UpdateSwitch(true);
     EXPECT_EQ(Widget<UIImage>("Switch/Bg").image->sprite->texture, Picture("Test/UI/on.png"));
+}
+
+TEST_F(Widgets, AnInputBarTellsItsDelegateWhileTheDelegateLives) {
+    struct Listener : engine::Component, IUIInputBarDelegate {
+        void OnUIInputBarValueChanged(UIInputBar* bar) override { changes.push_back(bar->text()); }
+        void OnUIInputBarEnd(UIInputBar*) override { ++ends; }
+        std::vector<std::string> changes;
+        int ends = 0;
+    };
+    auto* bar = ui->Instantiate<UIInputBar>("Common/Prefab/UIKit/UIInputBar/UIInputBar");
+    engine::GameObject& holder = ui->run().scene.Create("Listener");
+    auto* listener = holder.AddComponent<Listener>();
+    bar->SetDelegate(listener);
+    bar->inputField->ActivateInputField();
+    ui->app->host().TypeText("ab");
+    ui->app->Frame();
+    bar->inputField->DeactivateInputField();
+    EXPECT_EQ(listener->changes, (std::vector<std::string>{"ab"}));
+    EXPECT_EQ(listener->ends, 1);
+
+    ui->run().scene.Destroy(&holder);
+    ui->app->Frame();
+    bar->SetText("gone");
+    EXPECT_EQ(bar->text(), "gone") << "a delegate that has gone is not told, and nothing breaks";
 }
 
 TEST_F(Widgets, ASpriteIsSizedInWorldUnitsAndFillsItsRectangle) {
