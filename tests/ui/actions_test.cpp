@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/actions/action_base.h"
+#include "ui/actions/action_home_btn.h"
 #include "ui/actions/animate_common.h"
 #include "ui/progress/ui_progress.h"
 #include "ui/widgets/ui_image.h"
@@ -63,6 +64,24 @@ TEST(Actions, AFlipTurnsTheFrontAwayThenTheBackIn) {
     EXPECT_NEAR(glm::degrees(glm::angle(back.rotation())), 90, 1) << "the back waits for the front";
     ui.app->Wait(0.55);
     EXPECT_NEAR(glm::degrees(glm::angle(back.rotation())), 0, 1);
+}
+
+TEST(Actions, AHomeButtonSlidesInFromBelowThenBobs) {
+    UiApp ui;
+    engine::GameObject& button = ui.run().scene.Create("Button", &ui.Canvas());
+    button.MakeRect();
+    button.SetSizeDelta({200, 200});
+    auto* slide = button.AddComponent<ActionHomeBtn>();
+    slide->ptNormal = {0, -300};
+    slide->RunAction();
+    EXPECT_FLOAT_EQ(button.rect()->anchoredPosition.y, -960 - 200) << "just below the canvas";
+    ui.app->Wait(0.35);
+    EXPECT_TRUE(slide->isFinished());
+    EXPECT_NEAR(button.rect()->anchoredPosition.y, -300, 2);
+    ui.app->Wait(1.2);
+    EXPECT_NEAR(button.rect()->anchoredPosition.y, -300 + 20, 2) << "up a tenth of its height";
+    ui.app->Wait(2.4);
+    EXPECT_NEAR(button.rect()->anchoredPosition.y, -300 - 20, 2) << "and down as far";
 }
 
 class Progress : public ::testing::Test {

@@ -119,6 +119,10 @@ TEST_F(Navigation, APopControllerTellsItsDelegateBeforeItsObjectGoes) {
     over.Close();
     EXPECT_TRUE(delegate.stillShown);
     EXPECT_FALSE(over.objController);
+
+    AppSceneBase::main()->SetRootViewController(&b);
+    over.Show(nullptr, nullptr);
+    EXPECT_EQ(over.objController->parent(), b.objController.Get()) << "no parent: over the root controller";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/core/app_constants.h"
+#include "app/sound/audio_cache.h"
 #include "engine/canvas/canvas.h"
 #include "ui/popup/pop_up_manager.h"
 #include "ui_app.h"
@@ -108,6 +110,13 @@ TEST_F(PopUps, ATemplateThatIsMissingOpensNothingAndLeavesNoPanel) {
     EXPECT_EQ(ui.Errors(), 1);
     EXPECT_EQ(ui.CountNamed("Panel"), 0);
     EXPECT_TRUE(manager.currentPanels.empty());
+}
+
+TEST(PopUpSounds, ThePopUpAndButtonSoundsAreWhereTheFrameworkPlaysThem) {
+    UiApp ui;
+    for (const char* path : {UIViewPop::kSoundOpen, UIViewPop::kSoundClose, AppRes::AUDIO_BTN_CLICK}) {
+        EXPECT_NE(AudioCache::main().Load(path), nullptr) << path;
+    }
 }
 
 }  // namespace

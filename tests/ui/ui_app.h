@@ -1,7 +1,7 @@
 #pragma once
-/// A small app for the framework's tests: a scene with a main camera, a root that measures the canvas and speaks
-/// English, the pop-up manager, the sound player and the flip animator on the root object, and a main canvas; test
-/// templates are written into a scratch folder laid over the assets. Played by AppRun on a stepped clock.
+/// A small app for the framework's tests: the app's root scene component (which adds the pop-up manager, the sound
+/// player and the flip animator to its object) with a main camera, a main world and a main canvas; test templates
+/// are written into a scratch folder laid over the assets. Played by AppRun on a stepped clock, in English.
 ///
 ///     UiApp ui({{"Resources/Test/Screen.prefab", R"({"name": "Screen", "rect": {"anchor": "stretch"}, "UIView":
 ///     {}})"}}); auto* view = ui.Instantiate<UIView>("Test/Screen"); ui.app->Wait(0.5);
@@ -13,11 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/common.h"
-#include "app/core/script_base.h"
 #include "app/language/language.h"
 #include "app/language/system_language.h"
 #include "app/resources/prefab_cache.h"
+#include "app/shell/app_scene_base.h"
 #include "engine/scene/log.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/run.h"
@@ -27,24 +26,12 @@
 
 namespace ladder::testing {
 
-/// The root of the test scene: what the app's root does for the framework, and no more.
-class UiTestRoot : public ScriptBase {
-public:
-    void Awake() override {
-        SetRoot(this);
-        mainCamera = Common::GetMainCamera();
-        InitScalerMatch();
-        InitUiScaler();
-        Language::main().SetLanguage(SystemLanguage::English);
-    }
-    void Update() override { InitUiScaler(); }
-};
-
 inline constexpr const char* kUiTestScene = R"({
-  "name": "Main",
+  "name": "AppScene",
+  "AppScene": {"canvasMain": "@Canvas", "objMainWorld": "@MainWorld"},
   "children": [
     {"name": "Main Camera", "pos": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 9.6}},
-    {"name": "AppScene", "UiTestRoot": {}, "PopUpManager": {}, "AudioPlay": {}, "AnimateCommon": {}},
+    {"name": "MainWorld", "rect": {"size": [10, 10]}},
     {"name": "Canvas", "rect": {}, "Canvas": {},
      "CanvasScaler": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}
   ]
@@ -52,19 +39,19 @@ inline constexpr const char* kUiTestScene = R"({
 
 class UiApp {
 public:
+    static constexpr double kRootStarted = 0.2;
+
     /// Files by their path in the overlay ("Resources/..."); the scene is the framework's test scene unless given.
     explicit UiApp(std::map<std::string, std::string> files = {}, AppRunOptions options = {},
                    std::function<void(engine::Registry&)> registerMore = {}) {
         files.try_emplace("Resources/Scenes/Main.prefab", kUiTestScene);
         for (auto& [path, content] : files) folder.Write(path, content);
         options.overlays.push_back(folder.path());
-        options.registerMore = [registerMore](engine::Registry& registry) {
-            registry.Add<UiTestRoot>("UiTestRoot");
-            if (registerMore) registerMore(registry);
-        };
+        options.registerMore = registerMore;
         errorsAtStart = engine::Log::ErrorCount();
         app = std::make_unique<AppRun>(std::move(options));
-        app->Frame();
+        // The root measures the canvas on its first frame, 0.1 s after the start in portrait.
+        app->Wait(kRootStarted);
     }
 
     engine::Run& run() { return app->run(); }

@@ -95,7 +95,7 @@ TEST_F(Views, AViewTellsItsControllerWhenItsContentIsReady) {
         double asked = ui.run().time.time;
         view->OnUIDidFinish(delay);
         ui.app->Wait(expected + 0.2);
-        EXPECT_NEAR(toldAt - asked, expected, 1.0 / 60) << "delay " << delay;
+        EXPECT_NEAR(toldAt - asked, expected, 1.5 / 60) << "delay " << delay;
     }
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/config/color_config.h"
+#include "app/core/common.h"
 #include "app/resources/texture_cache.h"
 #include "engine/render/world.h"
 #include "engine/storage/image_io.h"
+#include "ui/popup/pop_up_manager.h"
+#include "ui/view/ui_view_controller.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
+#include "ui/widgets/ui_input_bar.h"
 #include "ui/widgets/ui_text.h"
 #include "ui_app.h"
 
@@ -64,6 +68,11 @@ constexpr const char* kWidgets = R"({
   ]
 })";
 
+constexpr const char* kKeyed = R"({"name": "Keyed", "rect": {"anchor": "stretch"}, "UIView": {},
+  "children": [{"name": "Label", "rect": {"size": [400, 80]}, "Text": {}, "UIText": {"keyText": "TEST_PLAY"}}]})";
+constexpr const char* kKeyedPop = R"({"name": "KeyedPop", "rect": {"anchor": "stretch"}, "UIViewPop": {},
+  "children": [{"name": "Label", "rect": {"size": [400, 80]}, "Text": {}, "UIText": {"keyText": "TEST_PLAY"}}]})";
+
 class Widgets : public ::testing::Test {
 protected:
     static std::map<std::string, std::string> Files() {
@@ -74,7 +83,9 @@ protected:
                 {"Resources/Test/UI/plate.png", Png(200, 100)},
                 {"Resources/Test/UI/on.png", Png(8, 8)},
                 {"Resources/Test/UI/off.png", Png(9, 9)},
-                {"Resources/Test/Widgets.prefab", kWidgets}};
+                {"Resources/Test/Widgets.prefab", kWidgets},
+                {"Resources/Test/Keyed.prefab", kKeyed},
+                {"Resources/Test/KeyedPop.prefab", kKeyedPop}};
     }
     std::unique_ptr<UiApp> ui = std::make_unique<UiApp>(Files());
     UIView* root = ui->Instantiate<UIView>("Test/Widgets");
@@ -102,6 +113,29 @@ TEST_F(Widgets, TextsFollowTheirKeysAndTheLanguage) {
     hello.UpdateTextByKey("TEST_PLAY");
     EXPECT_EQ(hello.text(), "开始");
     EXPECT_EQ(hello.keyText(), "TEST_HELLO") << "showing a key's text does not keep the key";
+    EXPECT_EQ(ui->Errors(), 0);
+}
+
+TEST_F(Widgets, ALanguageChangeRefreshesTheRootScreenAndEveryOpenPopUp) {
+    struct Screen : UIViewController {
+        void ViewDidLoad() override {
+            UIViewController::ViewDidLoad();
+            CreateView(PrefabCache::main().Load("Test/Keyed"));
+        }
+    } screen;
+    AppSceneBase::main()->SetRootViewController(&screen);
+    PopUpManager::main()->Show("Test/KeyedPop");
+    ui->app->Frame();
+    auto texts = [&] {
+        std::vector<std::string> shown;
+        for (UIText* text : ui->All<UIText>()) {
+            if (text->keyText() == "TEST_PLAY") shown.push_back(text->text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Play", "Play"}));
+    Language::main().SetLanguage(SystemLanguage::Chinese, true);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"开始", "开始"}));
     EXPECT_EQ(ui->Errors(), 0);
 }
 
@@ -142,12 +176,38 @@ TEST_F(Widgets, ButtonsShowTheirPartsByTypeAndSwitchesTheirTwoPictures) {
     EXPECT_TRUE(text.textTitle->object().activeSelf());
     EXPECT_FLOAT_EQ(text.object().localRect().width, text.textTitle->width) << "a centred text button fits its title";
     EXPECT_TRUE(UIRoot::isNeedLayout()) << "and asks for a whole-tree layout";
+    ui->app->Frame();
+    EXPECT_FALSE(UIRoot::isNeedLayout()) << "which the root runs on its next frame";
 
     UIButton& toggle = Widget<UIButton>("Switch");
     toggle.UpdateSwitch(false);
     EXPECT_EQ(Widget<UIImage>("Switch/Bg").image->sprite->texture, Picture("Test/UI/off.png"));
     toggle.UpdateSwitch(true);
     EXPECT_EQ(Widget<UIImage>("Switch/Bg").image->sprite->texture, Picture("Test/UI/on.png"));
+}
+
+TEST_F(Widgets, AnInputBarTellsItsDelegateWhileTheDelegateLives) {
+    struct Listener : engine::Component, IUIInputBarDelegate {
+        void OnUIInputBarValueChanged(UIInputBar* bar) override { changes.push_back(bar->text()); }
+        void OnUIInputBarEnd(UIInputBar*) override { ++ends; }
+        std::vector<std::string> changes;
+        int ends = 0;
+    };
+    auto* bar = ui->Instantiate<UIInputBar>("Common/Prefab/UIKit/UIInputBar/UIInputBar");
+    engine::GameObject& holder = ui->run().scene.Create("Listener");
+    auto* listener = holder.AddComponent<Listener>();
+    bar->SetDelegate(listener);
+    bar->inputField->ActivateInputField();
+    ui->app->host().TypeText("ab");
+    ui->app->Frame();
+    bar->inputField->DeactivateInputField();
+    EXPECT_EQ(listener->changes, (std::vector<std::string>{"ab"}));
+    EXPECT_EQ(listener->ends, 1);
+
+    ui->run().scene.Destroy(&holder);
+    ui->app->Frame();
+    bar->SetText("gone");
+    EXPECT_EQ(bar->text(), "gone") << "a delegate that has gone is not told, and nothing breaks";
 }
 
 TEST_F(Widgets, ASpriteIsSizedInWorldUnitsAndFillsItsRectangle) {

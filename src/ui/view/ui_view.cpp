@@ -235,10 +235,9 @@ glm::vec2 UIView::GetBoundSizeOfObject(const GameObject* obj) {
     if (!obj) return {0, 0};
     const GameObject* drawn = obj;
     if (auto* sprite = obj->GetComponent<UISprite>(); sprite && sprite->objSp) drawn = sprite->objSp.Get();
-    if (auto* renderer = drawn->GetComponent<engine::SpriteRenderer>(); renderer && renderer->sprite) {
-        const engine::Sprite& picture = *renderer->sprite;
-        glm::vec3 scale = glm::abs(drawn->lossyScale());
-        return {picture.width / picture.pixelsPerUnit * scale.x, picture.height / picture.pixelsPerUnit * scale.y};
+    if (drawn->GetComponent<engine::WorldRenderer>()) {
+        glm::vec3 bounds = Common::GetObjBoundSize(*drawn);
+        return {bounds.x, bounds.y};
     }
     if (!obj->isRect()) return {0, 0};
     engine::Rect rect = obj->localRect();
