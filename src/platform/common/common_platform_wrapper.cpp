@@ -22,15 +22,21 @@ std::string EnsureFolder(std::string path) {
 }
 }  // namespace
 
-std::string CommonBasePlatformWrapper::GetAppName() { return AppInfo::kProductName; }
+std::string CommonBasePlatformWrapper::GetAppName() {
+    return AppInfo::kProductName;
+}
 
 std::string CommonBasePlatformWrapper::GetCachePath() {
     return EnsureFolder(AppInfo::TemporaryCachePath().string() + kCacheFolderSuffix);
 }
 
-std::string CommonBasePlatformWrapper::GetAppVersion() { return AppInfo::kVersion; }
+std::string CommonBasePlatformWrapper::GetAppVersion() {
+    return AppInfo::kVersion;
+}
 
-std::string CommonBasePlatformWrapper::GetAppPackage() { return AppInfo::kPackage; }
+std::string CommonBasePlatformWrapper::GetAppPackage() {
+    return AppInfo::kPackage;
+}
 
 std::string CommonBasePlatformWrapper::GetChannelName() {
     bool inmobi = engine::Run::Current().assets.FindResource(kInmobiChannelMarker, {}).has_value();
@@ -38,7 +44,8 @@ std::string CommonBasePlatformWrapper::GetChannelName() {
 }
 
 std::string CommonAndroidWrapper::GetAppName() {
-    return CallAndroid<std::string>(JAVA_CLASS_COMMON_UTILS, "getAppName").value_or(CommonBasePlatformWrapper::GetAppName());
+    return CallAndroid<std::string>(JAVA_CLASS_COMMON_UTILS, "getAppName")
+        .value_or(CommonBasePlatformWrapper::GetAppName());
 }
 
 std::string CommonAndroidWrapper::GetCachePath() {
@@ -47,7 +54,9 @@ std::string CommonAndroidWrapper::GetCachePath() {
     return EnsureFolder(*root + kCacheFolderSuffix);
 }
 
-void CommonAndroidWrapper::OnPrivacyFinish() { CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish"); }
+void CommonAndroidWrapper::OnPrivacyFinish() {
+    CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "OnPrivacyFinish");
+}
 
 std::string CommonAndroidWrapper::GetAppVersion() {
     return CallAndroid<std::string>(JAVA_CLASS_COMMON_UTILS, "getAppVersion")
@@ -64,9 +73,13 @@ std::string CommonAndroidWrapper::GetChannelName() {
         .value_or(CommonBasePlatformWrapper::GetChannelName());
 }
 
-void CommonAndroidWrapper::SetIpInChina(bool isin) { CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "SetIpInChina", isin); }
+void CommonAndroidWrapper::SetIpInChina(bool isin) {
+    CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "SetIpInChina", isin);
+}
 
-void CommonAndroidWrapper::KorrunStartUpFinish() { CallAndroidVoid(JAVA_CLASS_MAIN_ACTIVITY, "korrunStartUpFinish"); }
+void CommonAndroidWrapper::KorrunStartUpFinish() {
+    CallAndroidVoid(JAVA_CLASS_MAIN_ACTIVITY, "korrunStartUpFinish");
+}
 
 void CommonAndroidWrapper::SetOrientation(int orientation) {
     CallAndroidVoid(JAVA_CLASS_COMMON_UTILS, "setOrientation", orientation);
