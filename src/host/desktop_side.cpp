@@ -1,5 +1,7 @@
 #include "host/desktop_side.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/log.h"

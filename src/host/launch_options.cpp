@@ -85,6 +85,7 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet se
             options.rest.push_back(argv[i]);
         }
     }
+    if (options.error.empty() && !options.help) AssetRoots(options, &options.error);
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "app/config/config.h"
 
+#include <span>
+
 #include <nlohmann/json.hpp>
 
 #include "app/config/app_gate.h"

@@ -1,6 +1,7 @@
 #include "app/config/key_tables.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,17 @@
 #include "app/resources/res_manager.h"
 #include "app/util/json_util.h"
 #include "engine/scene/log.h"
+
+namespace {
+/// A path from the downloaded pack's tables stays inside the pack: no absolute path, no "..".
+bool InsidePack(const std::string& path) {
+    std::filesystem::path relative(path);
+    bool inside = !relative.is_absolute() && !path.empty() && path[0] != '/';
+    for (auto& part : relative) inside = inside && part != "..";
+    if (!inside) engine::Log::Warn("ConfigBase: the pack names a path outside itself, passed over: ", path);
+    return inside;
+}
+}  // namespace
 
 namespace {
 
@@ -226,7 +238,11 @@ std::string ImageRes::GetImage(std::string_view key) const {
         }
         std::string path = table->GetImage(key);
         if (Common::isBlankString(path)) continue;
-        return table == imageResCloudRes.get() ? ResManager::dirCloudRes() + "/" + path : path;
+        if (table == imageResCloudRes.get()) {
+            if (!InsidePack(path)) continue;
+            return ResManager::dirCloudRes() + "/" + path;
+        }
+        return path;
     }
     return "";
 }
@@ -287,7 +303,11 @@ std::string ConfigAudio::GetAudio(std::string_view key) const {
         }
         std::string path = table->GetAudio(key);
         if (Common::isBlankString(path)) continue;
-        return table == configAudioCloudRes.get() ? ResManager::dirCloudRes() + "/" + path : path;
+        if (table == configAudioCloudRes.get()) {
+            if (!InsidePack(path)) continue;
+            return ResManager::dirCloudRes() + "/" + path;
+        }
+        return path;
     }
     return "";
 }

@@ -52,7 +52,8 @@ void UIViewPop::DoClose() {
 }
 
 bool UIViewPop::OnKeyBack() {
-    if (closing_) return false;
+    // A release while it closes is still this pop-up's: nothing below it moves until it has gone.
+    if (closing_) return true;
     Close();
     return true;
 }

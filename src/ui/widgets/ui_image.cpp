@@ -59,14 +59,15 @@ void UIImage::UpdateImage(const std::string& path, const std::string& givenKey) 
     if (Blank(path) || !image) return;
     bool isBoard = !Blank(key) && ImageRes::main().IsHasBoard(key);
     glm::vec4 border = isBoard ? ImageRes::main().GetImageBoard(key) : glm::vec4(0);
-    auto texture = LoadPicture(path, isCache);
-    if (!texture) return;
+    auto picture = LoadPicture(path, isCache);
+    if (!picture) return;
+    texture = picture;
     {
         KeepOffsetsUnlessCentred keep(object());
-        image->SetSprite(engine::Sprite::Whole(texture, border));
+        image->SetSprite(engine::Sprite::Whole(picture, border));
         image->type = border != glm::vec4(0) ? engine::ImageType::Sliced : engine::ImageType::Simple;
-        object().SetSizeDelta({texture->width(), texture->height()});
-        Log::Debug("UpdateImage pic=", path, "isBoard=", isBoard, " keyImage=", key, " tex.width=", texture->width());
+        object().SetSizeDelta({picture->width(), picture->height()});
+        Log::Debug("UpdateImage pic=", path, "isBoard=", isBoard, " keyImage=", key, " tex.width=", picture->width());
     }
     LayOut();
 }

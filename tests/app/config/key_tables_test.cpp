@@ -85,6 +85,17 @@ TEST(ConfigAudio, TheCloudTableAnswersUnderThePackFolder) {
     EXPECT_EQ(ConfigAudio::main().GetAudio("none"), "");
 }
 
+TEST(KeyTables, APackEntryThatPointsOutsideThePackIsPassedOver) {
+    AppFixture app;
+    app.Resource("GameRes/CloudRes/AudioCloudRes.json",
+                 R"({"up": "../../secret.wav", "root": "/etc/passwd", "fine": "audio/word.ogg"})");
+    app.Resource("GameRes/CloudRes/ImageResCloudRes.json", R"({"up": {"path": "../x.png"}})");
+    EXPECT_EQ(ConfigAudio::main().GetAudio("up"), "");
+    EXPECT_EQ(ConfigAudio::main().GetAudio("root"), "");
+    EXPECT_EQ(ConfigAudio::main().GetAudio("fine"), "GameRes/CloudRes/audio/word.ogg");
+    EXPECT_EQ(ImageRes::main().GetImage("up"), "");
+}
+
 TEST(KeyTables, AMalformedShippedTableEndsTheStartAPackTableIsPassedOver) {
     struct Case {
         const char* file;
