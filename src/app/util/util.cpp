@@ -74,10 +74,17 @@ engine::GameObject& SpriteUtil::CreateSpriteObj(const std::string& name, engine:
 
 std::string TextUtil::GetUnicode(std::string_view text) {
     std::string out;
-    char escaped[8];
+    char escaped[16];
     for (char32_t c : engine::DecodeUtf8(text)) {
         if (c >= kFirstPlain && c <= kLastPlain) {
             out += static_cast<char>(c);
+        } else if (c > 0xFFFF) {
+            // Four hexadecimal digits hold no more: beyond them a character is written as its UTF-16 pair.
+            unsigned rest = static_cast<unsigned>(c) - 0x10000;
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", 0xD800 + (rest >> 10));
+            out += escaped;
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", 0xDC00 + (rest & 0x3FF));
+            out += escaped;
         } else {
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
             out += escaped;

@@ -111,18 +111,23 @@ UICellBase* UITableViewControllerBase::DequeueRow(engine::TableView& table, floa
 engine::TableViewCell* UITableViewControllerBase::GetCellForRowInTableView(engine::TableView& table, int row) {
     float itemWidth = ItemWidth();
     UICellBase* cell = DequeueRow(table, itemWidth);
-    if (cell && !FitsGrid(*cell, itemWidth)) {
-        // A row made for another grid (the width or the number a row changed) is filled again.
-        cell->ClearAllItem();
-        FillRow(*cell, itemWidth);
-    } else if (!cell) {
+    bool refill = cell && !FitsGrid(*cell, itemWidth);
+    bool made = !cell;
+    if (made) {
         cell = NewRow();
         if (!cell) return nullptr;
-        FillRow(*cell, itemWidth);
     }
+    // The row's place is known before its items are made, so each item's index counts from it.
     cell->totalItem = totalItem;
     cell->rowIndex = row;
     cell->oneCellNum = oneCellNum;
+    if (refill) {
+        // A row made for another grid (the width or the number a row changed) is filled again.
+        cell->ClearAllItem();
+        FillRow(*cell, itemWidth);
+    } else if (made) {
+        FillRow(*cell, itemWidth);
+    }
     cell->UpdateItem(listItem);
     return cell;
 }

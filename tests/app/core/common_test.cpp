@@ -119,6 +119,7 @@ TEST(Util, DigestsAnglesAndEscapes) {
         EXPECT_NEAR(MathUtil::GetAngleOfPoint(a.point), a.degrees, 1e-3) << a.point.x << "," << a.point.y;
     }
     EXPECT_EQ(TextUtil::GetUnicode("a b\n"), "a\\u0020b\\u000a");
+    EXPECT_EQ(TextUtil::GetUnicode("\U0001F600"), "\\ud83d\\ude00") << "beyond four digits: a UTF-16 pair";
     std::vector<int> sorted{1, 2, 3};
     EXPECT_EQ(ListSorter::EbullitionSort(sorted), 1);
     std::vector<int> mixed{3, 1, 2};
