@@ -90,6 +90,7 @@ void AppSceneBase::Awake() {
     Common::CleanCache();
     InitValue();
     AttachServices();
+    // The main-thread queue that workers and the Android side post to is the run's own, there from its start.
 }
 
 void AppSceneBase::AttachServices() {
@@ -363,10 +364,12 @@ void AppSceneBase::UpdateWorldBg(const std::string& pic, bool isByKey) {
         texture = TextureCache::main().Load(path);
     } else {
         texture = LoadTexture::LoadFileAuto(path);
+        if (texture) {
+            Log::Debug("UpdateWorldBg::picnew=", path, " w=", texture->width(), " h=", texture->height());
+        }
     }
     if (!texture) return;
     TextureCache::main().AddCache(path, texture);
-    Log::Debug("UpdateWorldBg::picnew=", path, " w=", texture->width(), " h=", texture->height());
     if (objSpriteBg) {
         if (auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>())
             sprite->sprite = engine::Sprite::Whole(texture);
