@@ -149,26 +149,23 @@ float Animator::NormalizedTime() const {
     return static_cast<float>(current_.time / current_.length);
 }
 
-void Animator::Play(std::string_view state, float normalizedTime) {
-    if (!Ready()) return;
+int Animator::StateToGo(std::string_view state) {
+    if (!Ready()) return -1;
     int index = controller_->FindState(state);
     if (index < 0) {
         Warn("no state '" + std::string(state) + "' in " + controller_->file);
-        return;
+        return -1;
     }
     EndFade();
-    Enter(index, normalizedTime);
+    return index;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    if (int index = StateToGo(state); index >= 0) Enter(index, normalizedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
-    if (!Ready()) return;
-    int index = controller_->FindState(state);
-    if (index < 0) {
-        Warn("no state '" + std::string(state) + "' in " + controller_->file);
-        return;
-    }
-    EndFade();
-    StartTransition(index, seconds);
+    if (int index = StateToGo(state); index >= 0) StartTransition(index, seconds);
 }
 
 double Animator::LengthOf(int state) {

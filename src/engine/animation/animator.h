@@ -77,6 +77,8 @@ public:
     void Advance(float seconds);
 
 private:
+    /// The index of a state that Play or CrossFade may go to, the running fade ended; -1 (warned) when none.
+    int StateToGo(std::string_view state);
     /// A curve bound to what it writes.
     struct Binding {
         Ref<GameObject> target;
