@@ -7,6 +7,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 #include "engine/storage/image_io.h"
+#include "host/desktop_browser.h"
 
 namespace host {
 
@@ -31,6 +32,7 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
+    AddBrowserAnswers(run_, answers_);
 }
 
 engine::NativeValue DesktopSide::Call(const engine::NativeCall& call) {
