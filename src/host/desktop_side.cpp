@@ -35,6 +35,10 @@ DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddBrowserAnswers(run_, answers_);
 }
 
+void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {
+    answers_[{className, method}] = std::move(answer);
+}
+
 engine::NativeValue DesktopSide::Call(const engine::NativeCall& call) {
     auto it = answers_.find({call.className, call.member});
     if (it != answers_.end()) return it->second(call);

@@ -24,8 +24,11 @@ public:
     using Answers = std::map<std::pair<std::string, std::string>, Answer>;
 
     explicit DesktopSide(engine::Run& run);
+
     engine::NativeValue Call(const engine::NativeCall& call) override;
     void Release(const engine::NativeObject&) override {}
+    /// Answers a method of a class from now on, replacing any answer it had.
+    void Add(const std::string& className, const std::string& method, Answer answer);
 
 private:
     void AddAppInformation();
