@@ -14,6 +14,8 @@
 #include "app/sound/audio_play.h"
 #include "engine/render/texture_loader.h"
 #include "engine/scene/log.h"
+#include "screens/home/home_view_controller.h"
+#include "screens/home/main_view_controller.h"
 #include "engine/storage/preferences.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
@@ -171,6 +173,8 @@ void AppSceneBase::Update() {
 
 void AppSceneBase::OnApplicationPause(bool paused) {
     if (paused) return;
+    // The engine reports one resume right after start-up; the interstitials come from the second one on.
+    if (runCount() > 0) HomeViewController::main().ShowAd();
     ++runCount();
 }
 
@@ -214,6 +218,7 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
+    SetRootViewController(&MainViewController::main());
 }
 
 // Layout.
