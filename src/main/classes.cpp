@@ -9,6 +9,8 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "host/desktop_ads.h"
+#include "platform/ads/ad_kit_common.h"
 #include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
@@ -39,6 +41,8 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
     RegisterScreenClasses(registry);
+    RegisterAdClasses(registry);
+    host::RegisterDesktopAdClasses(registry);
 }
 
 }  // namespace ladder
