@@ -8,6 +8,7 @@
 #include "engine/scene/run.h"
 #include "engine/storage/image_io.h"
 #include "host/desktop_ads.h"
+#include "host/desktop_browser.h"
 
 namespace host {
 
@@ -32,6 +33,7 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
+    AddBrowserAnswers(run_, answers_);
     AddDesktopAds(run_, *this);
 }
 
