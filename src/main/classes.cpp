@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "games/game_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -37,6 +38,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterGameClasses(registry);
 }
 
 }  // namespace ladder
