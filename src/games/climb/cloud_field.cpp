@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/run.h"
+
 namespace {
 constexpr float kSpeedSpread = 0.6f;
 }

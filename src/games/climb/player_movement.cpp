@@ -52,8 +52,12 @@ void PlayerMovement::Awake() {
 }
 
 void PlayerMovement::Start() {
-    if (auto* generator = run().scene.FindObjectOfType<LadderGenerator>()) {
-        ladderGenerator = generator;
+    if (!ladderGenerator) {
+        run().scene.Walk([this](engine::GameObject& object) {
+            if (!ladderGenerator) ladderGenerator = object.GetComponent<LadderGenerator>();
+        });
+    }
+    if (LadderGenerator* generator = ladderGenerator.Get()) {
         stepDistance = 2 * generator->stepDistance;
     }
     if (rHand) rHand->SetStepDistance(stepDistance, 0);

@@ -1,6 +1,7 @@
 #include "games/frame/game_base.h"
 
 #include "engine/scene/log.h"
+#include "engine/scene/run.h"
 #include "engine/storage/preferences.h"
 
 void GameBase::OnGameWin() {
