@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
 #include "screens/screen_classes.h"
@@ -43,6 +44,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterScreenClasses(registry);
     RegisterAdClasses(registry);
     host::RegisterDesktopAdClasses(registry);
+    RegisterGameClasses(registry);
 }
 
 }  // namespace ladder
