@@ -9,6 +9,8 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "host/desktop_ads.h"
+#include "platform/ads/ad_kit_common.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -37,6 +39,8 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterAdClasses(registry);
+    host::RegisterDesktopAdClasses(registry);
 }
 
 }  // namespace ladder
