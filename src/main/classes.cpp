@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "games/climb/climb_ui_classes.h"
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
@@ -42,6 +43,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
     RegisterScreenClasses(registry);
+    RegisterClimbUiClasses(registry);
     RegisterAdClasses(registry);
     host::RegisterDesktopAdClasses(registry);
     RegisterGameClasses(registry);

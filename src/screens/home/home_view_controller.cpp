@@ -127,7 +127,7 @@ void HomeViewController::ShowAd() {
 void HomeViewController::ShowAdInternal() {
     AdKitCommon* ads = AdKitCommon::main();
     if (!ads) return;
-    ads->callbackFinish = OnAdKitFinishDelegate::Unbound(
+    ads->callbackFinish = AdKitCommon::OnAdKitFinishDelegate::Unbound(
         [](AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str) {
             HomeViewController::main().OnAdKitCallBack(type, status, str);
         });
