@@ -128,6 +128,12 @@ engine::Task<std::string> HuaweiAppGalleryApi::GetToken() {
 
 engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& appId) {
     if (std::string version = appVersion(); !version.empty()) return Answered(version);
+    if (StoreHosts::Base(StoreHosts::KEY_HUAWEI_API).empty()) {
+        // Nothing to ask: both requests would fail on the next frame, so the answer is known now.
+        if (accessToken().empty()) OnRequestFinishedToken(engine::HttpResponse{.failure = engine::HttpFailure::BadUrl});
+        OnRequestFinishedVersion(engine::HttpResponse{.failure = engine::HttpFailure::BadUrl});
+        return Answered(appVersion());
+    }
     return engine::Run::Current().tasks.Start([this, appId] {
         WaitForToken();
         bool start = false;
