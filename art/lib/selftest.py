@@ -95,8 +95,8 @@ def moving_rung_faults(path):
             for flag in np.concatenate([resting, resting]):  # Twice round, for a rest across the loop's seam.
                 run = run + 1 if flag else 0
                 longest = max(longest, run)
-            if min(longest, len(x)) * step < MOVING_RUNG_REST:
-                faults.append(f"{name} rests {longest * step:.2f} s at x = {side:.2f}")
+            if (min(longest, len(x)) - 1) * step < MOVING_RUNG_REST:
+                faults.append(f"{name} rests {(longest - 1) * step:.2f} s at x = {side:.2f}")
     return faults
 
 
