@@ -7,6 +7,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 #include "engine/storage/image_io.h"
+#include "host/desktop_ads.h"
 
 namespace host {
 
@@ -31,6 +32,11 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
+    AddDesktopAds(run_, *this);
+}
+
+void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {
+    answers_[{className, method}] = std::move(answer);
 }
 
 engine::NativeValue DesktopSide::Call(const engine::NativeCall& call) {

@@ -20,11 +20,14 @@ namespace host {
 class DesktopSide : public engine::NativeSide {
 public:
     explicit DesktopSide(engine::Run& run);
+    using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
+
     engine::NativeValue Call(const engine::NativeCall& call) override;
     void Release(const engine::NativeObject&) override {}
+    /// Answers a method of a class from now on, replacing any answer it had.
+    void Add(const std::string& className, const std::string& method, Answer answer);
 
 private:
-    using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
     void AddAppInformation();
     void AddFiles();
     std::string AppInfo(const std::string& key, const std::string& fallback);

@@ -10,6 +10,8 @@
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 #include "games/game_classes.h"
+#include "host/desktop_ads.h"
+#include "platform/ads/ad_kit_common.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -39,6 +41,8 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
     RegisterGameClasses(registry);
+    RegisterAdClasses(registry);
+    host::RegisterDesktopAdClasses(registry);
 }
 
 }  // namespace ladder

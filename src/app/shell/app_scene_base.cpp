@@ -15,6 +15,9 @@
 #include "engine/render/texture_loader.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
+#include "platform/ads/ad_bridges.h"
+#include "platform/ads/ad_config.h"
+#include "platform/ads/ad_kit_common.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -41,6 +44,8 @@ constexpr float kLayOutAgainDelay = 0.2f;
 constexpr float kPixelsPerUnit = 100;
 constexpr glm::vec3 kCameraPosition3D{0, 0, -10};
 constexpr int kFirstRunGold = 10;
+/// The rewarded-video sources warmed up once the ads are set up, in this order.
+constexpr const char* kPreloadedVideoSources[] = {"korrun", "mobvista", "vungle", "admob"};
 }  // namespace
 
 bool& AppSceneUtil::isNeedLayout() {
@@ -96,6 +101,7 @@ void AppSceneBase::Awake() {
 void AppSceneBase::AttachServices() {
     // In the order the services expect to find each other: the ad kit, animation, sharing, speech, the
     // sound-effect player, the pop-up manager. Those not in this build yet join this list as they are written.
+    object().AddComponent<AdKitCommon>();
     object().AddComponent<AnimateCommon>();
     object().AddComponent<AudioPlay>();
     object().AddComponent<PopUpManager>();
@@ -302,7 +308,13 @@ void AppSceneBase::OnPrivacyFinish() {
     InitAd();
 }
 
-void AppSceneBase::InitAd() {}
+void AppSceneBase::InitAd() {
+    using namespace Quorvat::AdKit;
+    AdConfig::main().InitSDK();
+    AdVideo::SetType(AdVideo::ADVIDEO_TYPE_REWARD);
+    for (const char* source : kPreloadedVideoSources) AdVideo::PreLoad(source);
+    if (AdKitCommon* ads = AdKitCommon::main()) ads->GetIPInfo();
+}
 
 // The world.
 
