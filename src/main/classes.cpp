@@ -10,6 +10,7 @@
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
 #include "games/climb/climb_ui_classes.h"
+#include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
 #include "ui/layout/layout_classes.h"
@@ -41,6 +42,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
     RegisterClimbUiClasses(registry);
+    RegisterGameClasses(registry);
     RegisterAdClasses(registry);
     host::RegisterDesktopAdClasses(registry);
 }

@@ -17,12 +17,13 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/handle.h"
 #include "platform/ads/ad_kit_common.h"
+#include "ui/view/back_key.h"
 #include "ui/view/ui_view.h"
 
 class LanguageInternal;
 struct ItemInfo;
 
-class UIGameBase : public UIView {
+class UIGameBase : public UIView, public IBackKeyHandler {
 public:
     static constexpr int GAME_AD_INSERT_SHOW_STEP = 1;
     static constexpr const char* STR_KEYNAME_VIEWALERT_USER_GUIDE = "keyname_viewalert_user_guide";
@@ -33,14 +34,15 @@ public:
     engine::Ref<engine::Button> btnShare;
     engine::Ref<engine::Button> btnMusic;
 
-    /// The game's per-place language table, loaded at each (re)start.
-    static std::shared_ptr<LanguageInternal>& languageGame();
+    /// The game's per-place language table, loaded at each (re)start; null before.
+    static LanguageInternal* languageGame();
     static int& gameMode();
 
     static void Describe(engine::ClassBuilder<UIGameBase>& c);
 
-    void Update() override;
     void OnDestroy() override;
+    /// The back key acts as the back button.
+    bool OnKeyBack() override;
 
     void Init();
     virtual void OnUIShareDidClick(const ItemInfo& item);
