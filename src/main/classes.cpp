@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "games/climb/climb_ui_classes.h"
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
@@ -40,6 +41,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
     host::RegisterDesktopAdClasses(registry);

@@ -1,6 +1,6 @@
 #pragma once
 /// Dresses the climbing hands: a shirt is a material that the sleeve part of each hand model wears. The hands are
-/// the scene's two hand models; their sleeve is the part built from the model's "Sleeve" material.
+/// the scene's two hand models; their sleeve is the part built from the model's "Shirt" material.
 ///
 /// Not the choice of shirt (`ShopSystem`) and not what is stored (`ShopSystem` stores "LeftShirt" and "RightShirt").
 ///
@@ -20,7 +20,7 @@ public:
     engine::Ref<engine::ModelInstance> handR;
 
     /// The name of the hand model's part that wears the shirt.
-    static constexpr const char* kSleevePart = "Sleeve";
+    static constexpr const char* kSleevePart = "Shirt";
 
     static void Describe(engine::ClassBuilder<PlayerCustomize>& c);
 

@@ -45,6 +45,7 @@ public:
 
     static void Describe(engine::ClassBuilder<ShopSystem>& c);
     void Start() override;
+    void LateUpdate() override;
 
     void DisplayShopPanel();
     void DisplayApplyMenu(engine::GameObject* pos, const ShopItem& item);
@@ -61,5 +62,7 @@ public:
 private:
     /// The card shown at a page: the first child of the page's object.
     engine::GameObject* CardAt(int page) const;
+    void CenterEndPages();
+    void KeepMenuOnScreen();
     void PlayHighlite();
 };

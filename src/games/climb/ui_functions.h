@@ -10,15 +10,20 @@
 ///     UIFunctions::main()->LoseHeart(2);          // the count before the loss: the second heart breaks
 ///     UIFunctions::main()->GameOver();            // records, the card, the video button 0.8 s later
 ///
-/// The animator's parameters go to `anim` and to every animator in `panels` that declares them, so that the pause
-/// card, the shop and the tutorial each play their own small controller beside the main one.
+/// The canvas's object carries several animators: `anim` plays the game's flow (start, game over, fade out) and the
+/// others the pause card, the shop, the control choice, the tutorial and the hearts, each its own small controller.
+/// A parameter goes to every one of them that declares it.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "app/core/singleton.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
@@ -53,10 +58,12 @@ public:
     engine::Ref<UIText> textTopCombo;
     engine::Ref<engine::GameObject> objBtnVideo;
 
-    /// Animators beside `anim` that take the parameters they declare.
-    std::vector<engine::Ref<engine::Animator>> panels;
-    /// The control choice, shown in portrait only.
+    /// The game-over card's score.
+    engine::Ref<engine::Text> scoreGameOver;
+    /// The button that opens the control choice, shown in portrait only.
     engine::Ref<engine::GameObject> controlChoice;
+    /// The tutorial overlay, hidden whenever no step is shown.
+    engine::Ref<engine::GameObject> tutorial;
     /// The desktop's key caps on the start overlay, shown only off Android.
     engine::Ref<engine::GameObject> keyHints;
     /// The broken heart drawn over a lost heart.
@@ -69,6 +76,7 @@ public:
     static void Describe(engine::ClassBuilder<UIFunctions>& c);
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Bound in the template.
@@ -87,6 +95,9 @@ public:
     void CheckIfHighScores();
     void ClickSound();
     void PopSound();
+    /// The on-screen buttons of button control: one climb, one swap.
+    void OnClickBtnTap();
+    void OnClickBtnSwipe();
 
     // Called by the game.
     void GameOver();
@@ -94,7 +105,6 @@ public:
     void SetButtonsControlState(bool state);
     void OnAdKitAdVideoFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& text);
 
-    /// The paused game's way out: the back key on the climb leaves it as the home button does.
     bool paused() const { return paused_; }
 
 private:
@@ -107,8 +117,18 @@ private:
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
     bool GetBool(std::string_view name) const;
-    void ShowStartHints();
+    void ShowKeyHints(bool shown);
+    void FitScaler();
+    void RefreshRecords();
+    engine::Animator* AnimatorWith(std::string_view name) const;
+    void OnClipCheckIfHighScores(const std::string&);
+    void OnClipClickSound(const std::string&);
+    void OnClipPopSound(const std::string&);
 
+    std::vector<engine::Ref<engine::Animator>> animators_;
     bool paused_ = false;
     bool leaving_ = false;
+    bool keyHintsShown_ = false;
+    glm::vec2 lastPointer_{-1, -1};
+    glm::ivec2 lastScreen_{0, 0};
 };
