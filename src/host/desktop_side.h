@@ -24,7 +24,6 @@ public:
     using Answers = std::map<std::pair<std::string, std::string>, Answer>;
 
     explicit DesktopSide(engine::Run& run);
-    using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
 
     engine::NativeValue Call(const engine::NativeCall& call) override;
     void Release(const engine::NativeObject&) override {}
