@@ -7,7 +7,6 @@
 ///     {"name": "RungMoving", "StepSc": {"stepType": "LeftOrRight", "anim": "@", "animType": 2}, ...}
 
 #include <span>
-
 #include <string>
 
 #include "engine/animation/animator.h"
