@@ -8,6 +8,7 @@
 #include "engine/scene/run.h"
 #include "engine/storage/image_io.h"
 #include "host/desktop_ads.h"
+#include "host/desktop_browser.h"
 
 namespace host {
 
@@ -33,6 +34,7 @@ DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
     AddDesktopAds(run_, *this);
+    AddBrowserAnswers(run_, answers_);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {

@@ -18,6 +18,8 @@
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/version/app_version.h"
+#include "platform/version/app_version_huawei.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -183,6 +185,19 @@ void AppSceneBase::OnApplicationPause(bool paused) {
 // Running the app.
 
 void AppSceneBase::RunCheckApp() {
+    AppVersion& version = AppVersion::main();
+    if (AppVersion::appCheckHasFinished()) {
+        version.callbackFinished = nullptr;
+        RunApp();
+    } else {
+        // A closed gate never holds the app back for good: every check ends, whatever its result.
+        version.callbackFinished = AppVersion::OnAppVersionFinishedDelegate(this, &AppSceneBase::OnAppVersionFinished);
+    }
+    version.StartParseVersion();
+}
+
+void AppSceneBase::OnAppVersionFinished(AppVersion& /*app*/) {
+    Log::Debug("StartScene OnAppVersionFinished");
     RunApp();
 }
 
@@ -396,9 +411,13 @@ void AppSceneBase::OnAndroidGlobalLayout(const std::string& str) {
     LayOut();
 }
 
-void AppSceneBase::OnWebViewDidFinish(const std::string&) {}
+void AppSceneBase::OnWebViewDidFinish(const std::string& str) {
+    AppVersionHuawei::main().DoParseJson(str);
+}
 
-void AppSceneBase::OnWebViewDidFail(const std::string&) {}
+void AppSceneBase::OnWebViewDidFail(const std::string& /*str*/) {
+    AppVersionHuawei::main().ParseFinished();
+}
 
 void RegisterShellClasses(engine::Registry& registry) {
     registry.Add<AppSceneBase>("AppSceneBase");
