@@ -13,6 +13,7 @@
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
+#include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -41,6 +42,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterScreenClasses(registry);
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);

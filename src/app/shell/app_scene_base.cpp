@@ -20,6 +20,8 @@
 #include "platform/ads/ad_kit_common.h"
 #include "platform/version/app_version.h"
 #include "platform/version/app_version_huawei.h"
+#include "screens/home/home_view_controller.h"
+#include "screens/home/main_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -179,6 +181,8 @@ void AppSceneBase::Update() {
 
 void AppSceneBase::OnApplicationPause(bool paused) {
     if (paused) return;
+    // The engine reports one resume right after start-up; the interstitials come from the second one on.
+    if (runCount() > 0) HomeViewController::main().ShowAd();
     ++runCount();
 }
 
@@ -235,6 +239,7 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
+    SetRootViewController(&MainViewController::main());
 }
 
 // Layout.

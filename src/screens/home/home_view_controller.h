@@ -14,6 +14,7 @@
 #include "app/core/singleton.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/prefab.h"
+#include "platform/ads/ad_kit_common.h"
 #include "ui/view/ui_view_controller.h"
 
 class UIHomeBase;
@@ -47,6 +48,9 @@ public:
     /// Asks for the start or resume interstitial; nothing until privacy is finished (or was accepted earlier).
     void ShowAd();
     void TestIPInfo();
+
+    void OnAdKitCallBack(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str);
+    void OnAdKitAdVideoFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str);
 
 private:
     void ShowAdInternal();
