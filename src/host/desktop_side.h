@@ -19,19 +19,25 @@ namespace host {
 
 class DesktopSide : public engine::NativeSide {
 public:
+    using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
+    /// By class and member.
+    using Answers = std::map<std::pair<std::string, std::string>, Answer>;
+
     explicit DesktopSide(engine::Run& run);
+
     engine::NativeValue Call(const engine::NativeCall& call) override;
     void Release(const engine::NativeObject&) override {}
+    /// Answers a method of a class from now on, replacing any answer it had.
+    void Add(const std::string& className, const std::string& method, Answer answer);
 
 private:
-    using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
     void AddAppInformation();
     void AddFiles();
     std::string AppInfo(const std::string& key, const std::string& fallback);
     std::vector<uint8_t> DecodeToPixels(const std::vector<uint8_t>& bytes, const std::string& name);
 
     engine::Run& run_;
-    std::map<std::pair<std::string, std::string>, Answer> answers_;
+    Answers answers_;
     int lastWidth_ = 0, lastHeight_ = 0;  // of the picture decoded last, as the Android side keeps them
 };
 

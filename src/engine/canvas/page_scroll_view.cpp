@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/scene/run.h"
+#include "engine/scene/smooth_damp.h"
 
 namespace engine {
 
@@ -136,7 +137,7 @@ void PageScrollView::Glide(float deltaTime) {
     float shift = ShiftToPage(currentPage_);
     float x = content->rect()->anchoredPosition.x;
     float target = x + shift;
-    float next = SmoothDamp(x, target, glideSpeed_, snapTime, deltaTime);
+    float next = engine::SmoothDamp(x, target, glideSpeed_, snapTime, deltaTime);
     if (std::abs(target - next) < kArrived) {
         next = target;
         gliding_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/layout_group.h"
 #include "engine/scene/run.h"
+#include "engine/scene/smooth_damp.h"
 
 namespace engine {
 
@@ -122,23 +123,6 @@ void ScrollRect::SetContentAnchoredPosition(glm::vec2 position) {
     }
 }
 
-float ScrollRect::SmoothDamp(float current, float target, float& speed, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * deltaTime;
-    speed = (speed - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    // Never overshoot the target.
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        speed = 0;
-    }
-    return result;
-}
-
 // Normalized position.
 
 float ScrollRect::NormalizedPosition(int axis) const {
@@ -243,7 +227,7 @@ void ScrollRect::Coast(float deltaTime, glm::vec2 offset) {
         if (movementType == MovementType::Elastic && offset[axis] != 0) {
             float speed = velocity[axis];
             float smoothTime = scrolling_ ? elasticity * kWheelSpringFactor : elasticity;
-            position[axis] = SmoothDamp(start[axis], start[axis] + offset[axis], speed, smoothTime, deltaTime);
+            position[axis] = engine::SmoothDamp(start[axis], start[axis] + offset[axis], speed, smoothTime, deltaTime);
             if (std::abs(speed) < kRestSpeed) speed = 0;
             velocity[axis] = speed;
         } else if (inertia) {

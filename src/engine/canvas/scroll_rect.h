@@ -101,7 +101,6 @@ protected:
     void UpdateBounds();
     /// Moves `current` towards `target` like a critically damped spring that takes about `smoothTime` to arrive,
     /// never past it; `speed` carries over from frame to frame.
-    static float SmoothDamp(float current, float target, float& speed, float smoothTime, float deltaTime);
 
 private:
     float NormalizedPosition(int axis) const;

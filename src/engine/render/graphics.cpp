@@ -28,6 +28,22 @@ namespace {
 glm::vec4 Vec(Color color) {
     return color.vec();
 }
+// A sky material's "_height" runs from about 60 (the bottom colour reaches far up) down to -5 (the top colour fills
+// nearly all); the blend band is 60 hundredths tall and follows it.
+constexpr float kSkyHeightPerViewport = 100;
+constexpr float kSkyBandBelow = 20;
+constexpr float kSkyBandAbove = 40;
+constexpr float kSkyDefaultHeight = 60;
+
+SkyGradient SkyFromMaterial(const Material& material) {
+    SkyGradient sky;
+    sky.top = material.GetColor("_top", sky.top);
+    sky.horizon = material.GetColor("_bottom", sky.horizon);
+    float height = material.GetFloat("_height", kSkyDefaultHeight);
+    sky.low = (height - kSkyBandBelow) / kSkyHeightPerViewport;
+    sky.high = (height + kSkyBandAbove) / kSkyHeightPerViewport;
+    return sky;
+}
 glm::vec3 Rgb(Color color, float scale = 1) {
     return glm::vec3(color.r, color.g, color.b) * scale;
 }
@@ -51,8 +67,9 @@ void Graphics::Describe(RenderFrame& frame, const RenderTexture* target) {
         view.cullingMask = static_cast<uint32_t>(camera->cullingMask);
         switch (camera->clearFlags) {
             case CameraClear::Skybox:
-                view.clearColor = Vec(camera->skyHorizon);
-                view.sky = SkyGradient{Vec(camera->skyTop), Vec(camera->skyHorizon)};
+                view.sky = camera->skybox ? SkyFromMaterial(*camera->skybox)
+                                          : SkyGradient{Vec(camera->skyTop), Vec(camera->skyHorizon)};
+                view.clearColor = view.sky->horizon;
                 break;
             case CameraClear::SolidColor:
                 view.clearColor = Vec(camera->backgroundColor);

@@ -51,7 +51,7 @@ struct Uniforms {
     int mode = -1, color = -1, mainTex = -1, emission = -1, glossiness = -1, rimStrength = -1;
     int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, rimColor = -1, rimPower = -1;
     int cameraPos = -1, fogColor = -1, fogRange = -1, fog = -1, additive = -1;
-    int viewport = -1, top = -1, horizon = -1;
+    int viewport = -1, top = -1, horizon = -1, band = -1;
 
     void Find(unsigned id) {
         program = id;
@@ -63,7 +63,7 @@ struct Uniforms {
         lightColor = at("uLightColor"), ambientSky = at("uAmbientSky"), ambientGround = at("uAmbientGround");
         rimColor = at("uRimColor"), rimPower = at("uRimPower"), cameraPos = at("uCameraPos");
         fogColor = at("uFogColor"), fogRange = at("uFogRange"), fog = at("uFog"), additive = at("uAdditive");
-        viewport = at("uViewport"), top = at("uTop"), horizon = at("uHorizon");
+        viewport = at("uViewport"), top = at("uTop"), horizon = at("uHorizon"), band = at("uBand");
     }
 };
 
@@ -275,6 +275,7 @@ struct Renderer::Pass {
                     static_cast<float>(px.w));
         glUniform4fv(gpu.sky.top, 1, glm::value_ptr(camera.sky->top));
         glUniform4fv(gpu.sky.horizon, 1, glm::value_ptr(camera.sky->horizon));
+        glUniform2f(gpu.sky.band, camera.sky->low, camera.sky->high);
         glBindVertexArray(gpu.emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;

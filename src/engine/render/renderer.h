@@ -40,10 +40,13 @@ glm::mat4 OrthographicProjection(float halfHeight, float aspect, float nearPlane
 /// The view matrix of a camera placed at `position`, turned by `rotation` (it looks along its own +z).
 glm::mat4 ViewMatrix(glm::vec3 position, glm::quat rotation);
 
-/// Two colours: `top` at the top of the camera's viewport, `horizon` at its bottom.
+/// Two colours: `horizon` up to `low` and `top` from `high`, as fractions of the camera's viewport from its bottom,
+/// blended in between. Either bound may lie outside 0..1.
 struct SkyGradient {
     glm::vec4 top{0.24f, 0.61f, 0.94f, 1.0f};
     glm::vec4 horizon{0.80f, 0.94f, 1.0f, 1.0f};
+    float low = 0;
+    float high = 1;
 };
 
 struct CameraView {

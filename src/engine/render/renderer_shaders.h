@@ -147,9 +147,11 @@ precision highp float;
 uniform vec4 uViewport;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
+uniform vec2 uBand;
 out vec4 outColor;
 void main() {
-    float t = clamp((gl_FragCoord.y - uViewport.y) / uViewport.w, 0.0, 1.0);
+    float v = (gl_FragCoord.y - uViewport.y) / uViewport.w;
+    float t = clamp((v - uBand.x) / max(uBand.y - uBand.x, 0.001), 0.0, 1.0);
     // A little noise below one step of 8-bit colour keeps a tall gradient from banding.
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
     outColor = vec4(mix(uHorizon.rgb, uTop.rgb, t) + noise / 255.0, 1.0);

@@ -70,6 +70,9 @@ public:
     Color backgroundColor = Color::Bytes(49, 77, 121);
     Color skyTop = Color::Hex("#3E9BF0");
     Color skyHorizon = Color::Hex("#CDEFFF");
+    /// When set, the gradient sky comes from this material instead: its "_top" and "_bottom" colours, and
+    /// "_height", how far up the bottom colour reaches (60: most of the way; -5: the top colour fills nearly all).
+    std::shared_ptr<Material> skybox;
     int cullingMask = -1;
     float depth = 0;             // lower draws first
     glm::vec4 rect{0, 0, 1, 1};  // the viewport as fractions of the screen

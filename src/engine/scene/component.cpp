@@ -71,6 +71,18 @@ void Component::StartSequence(Sequence sequence) {
     run().scheduler.Start(this, std::move(sequence));
 }
 
+void Component::StartSequence(std::string_view name, Sequence sequence) {
+    run().scheduler.Start(this, std::move(sequence), name);
+}
+
+void Component::StopSequence(std::string_view name) {
+    run().scheduler.StopNamed(this, name);
+}
+
+bool Component::IsSequenceRunning(std::string_view name) const {
+    return run().scheduler.IsNamedRunning(this, name);
+}
+
 void Component::StopAllSequences() {
     run().scheduler.StopSequences(this);
 }

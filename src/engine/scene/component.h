@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
@@ -79,6 +80,10 @@ public:
     void CancelInvoke();
 
     void StartSequence(Sequence sequence);
+    /// A sequence that can be stopped by name, as a combo's reset timer is when the next rung is caught.
+    void StartSequence(std::string_view name, Sequence sequence);
+    void StopSequence(std::string_view name);
+    bool IsSequenceRunning(std::string_view name) const;
     void StopAllSequences();
 
     /// Destroys an object (or this component's own object) at once; see Scene::Destroy.

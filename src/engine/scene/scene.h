@@ -40,6 +40,15 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     /// The first object of that name anywhere in the tree, or nullptr.
     GameObject* FindObject(std::string_view name) const;
+    /// The first component of class T (or derived from it) in tree order, on an active object unless
+    /// `includeInactive`; nullptr when there is none. It walks the whole tree: find once, not every frame.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& root : roots_) {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
     /// Calls `visit` on every object in tree order.
     template <class Visit>
     void Walk(Visit&& visit, bool includeInactive = true) {

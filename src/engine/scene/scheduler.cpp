@@ -81,9 +81,42 @@ Component* Scheduler::OwnerOf(uint64_t record) const {
     return it == records_.end() ? nullptr : it->second->owner;
 }
 
-void Scheduler::Start(Component* owner, Sequence sequence) {
+void Scheduler::Start(Component* owner, Sequence sequence, std::string_view name) {
     if (!sequence.Valid()) return;
-    RunToFirstWait(Adopt(owner, sequence.Release(), 0));
+    uint64_t id = Adopt(owner, sequence.Release(), 0);
+    records_.at(id)->name = name;
+    RunToFirstWait(id);
+}
+
+void Scheduler::StopNamed(Component* owner, std::string_view name) {
+    std::vector<uint64_t> doomed;
+    for (auto& [id, record] : records_) {
+        if (record->owner == owner && !record->cancelled && record->name == name) doomed.push_back(id);
+    }
+    // What a stopped sequence awaits goes with it.
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        for (auto& [id, record] : records_) {
+            if (record->parent == doomed[i] && std::find(doomed.begin(), doomed.end(), id) == doomed.end())
+                doomed.push_back(id);
+        }
+    }
+    CancelRecords(std::move(doomed));
+}
+
+bool Scheduler::IsNamedRunning(const Component* owner, std::string_view name) const {
+    return std::any_of(records_.begin(), records_.end(), [&](auto& entry) {
+        const Record& record = *entry.second;
+        return record.owner == owner && !record.cancelled && !record.finished && record.name == name;
+    });
+}
+
+void Scheduler::CancelRecords(std::vector<uint64_t> doomed) {
+    for (uint64_t id : doomed) {
+        auto it = records_.find(id);
+        if (it == records_.end()) continue;
+        it->second->cancelled = true;
+        if (it->second->depth == 0) DestroyRecord(id);
+    }
 }
 
 bool Scheduler::RunToFirstWait(uint64_t record) {
@@ -171,11 +204,7 @@ void Scheduler::StopSequences(Component* owner) {
     for (auto& map : timed_) {
         std::erase_if(map, [&](auto& entry) { return entry.second.owner == owner && entry.second.record != 0; });
     }
-    for (uint64_t id : doomed) {
-        Record& record = *records_.at(id);
-        record.cancelled = true;
-        if (record.depth == 0) DestroyRecord(id);
-    }
+    CancelRecords(std::move(doomed));
 }
 
 void Scheduler::RunDue() {

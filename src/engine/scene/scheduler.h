@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,8 +34,12 @@ public:
     bool IsPending(const Component* owner, const void* key) const;
     void CancelCalls(Component* owner);
 
-    /// Starts a sequence: it runs at once until its first wait.
-    void Start(Component* owner, Sequence sequence);
+    /// Starts a sequence: it runs at once until its first wait. A name lets `StopNamed` find it again.
+    void Start(Component* owner, Sequence sequence, std::string_view name = {});
+    /// Ends the owner's sequences of that name, and what they await, without running them.
+    void StopNamed(Component* owner, std::string_view name);
+    /// Whether a sequence of that name of the owner has not ended.
+    bool IsNamedRunning(const Component* owner, std::string_view name) const;
     /// Ends every call and sequence of a component, without running them.
     void CancelOwner(Component* owner);
     /// Ends every sequence of a component, leaving its calls.
@@ -83,6 +89,7 @@ private:
         int depth = 0;          // how many resumes of it are on the stack
         bool finished = false;  // ended, to be freed once off the stack
         bool cancelled = false;
+        std::string name;  // started by name; empty otherwise
     };
     using Key = std::pair<double, uint64_t>;  // due time, then order of arrival
 
@@ -91,6 +98,7 @@ private:
     void ResumeRecord(uint64_t record);
     void DestroyRecord(uint64_t record);
     void Track(Component* owner);
+    void CancelRecords(std::vector<uint64_t> doomed);
 
     const Time& time_;
     uint64_t nextOrder_ = 1;

@@ -86,6 +86,15 @@ TEST_F(RendererTest, SkyHasItsTopColourAtTheTopAndHorizonAtTheBottom) {
     EXPECT_TRUE(near(PixelAt(image, 10, 0), {255, 204, 153, 255})) << "bottom";
     glm::ivec4 middle = PixelAt(image, 10, kSize / 2);
     EXPECT_TRUE(near(middle, {153, 153, 204, 255})) << middle.r << " " << middle.g << " " << middle.b;
+
+    // A band held low: the top colour from a quarter up, the horizon only at the very bottom.
+    camera.sky->low = -0.25f;
+    camera.sky->high = 0.25f;
+    frame.cameras = {camera};
+    Bitmap low = Draw(frame);
+    EXPECT_TRUE(near(PixelAt(low, 10, kSize / 2), {51, 102, 255, 255})) << "the top colour fills the middle";
+    glm::ivec4 bottom = PixelAt(low, 10, 0);
+    EXPECT_TRUE(near(bottom, {153, 153, 204, 255})) << bottom.r << " " << bottom.g << " " << bottom.b;
 }
 
 TEST_F(RendererTest, MultisamplingSmoothsAnEdge) {

@@ -359,3 +359,46 @@ TEST_F(SceneTest, AWorkerThatReturnsNothingCanBeAwaited) {
     EXPECT_TRUE(starter->finished);
 }
 }  // namespace
+
+namespace {
+
+class Timers : public Component {
+public:
+    std::vector<std::string> rang;
+    Sequence Ring(std::string what, float seconds) {
+        co_await Seconds(seconds);
+        rang.push_back(what);
+    }
+    Sequence Nested() {
+        co_await Ring("inner", 0.5f);
+        rang.push_back("outer");
+    }
+};
+
+TEST_F(SceneTest, ANamedSequenceStopsByNameWithWhatItAwaitsAndTheOthersGoOn) {
+    auto* timers = run->scene.Create("Timers").AddComponent<Timers>();
+    timers->StartSequence("reset", timers->Ring("reset", 0.9f));
+    timers->StartSequence("nested", timers->Nested());
+    timers->StartSequence(timers->Ring("plain", 0.9f));
+    Frames(30);
+    EXPECT_TRUE(timers->IsSequenceRunning("reset"));
+    timers->StopSequence("reset");
+    timers->StopSequence("nested");
+    EXPECT_FALSE(timers->IsSequenceRunning("reset"));
+    timers->StartSequence("reset", timers->Ring("reset again", 0.1f));
+    Frames(60);
+    EXPECT_EQ(timers->rang, (std::vector<std::string>{"reset again", "plain"}));
+    EXPECT_EQ(run->scheduler.WaitCount(), 0);
+}
+
+TEST_F(SceneTest, FindObjectOfTypeSkipsInactiveObjectsUnlessAsked) {
+    GameObject& hidden = run->scene.Create("Hidden");
+    auto* first = hidden.AddComponent<Timers>();
+    hidden.SetActive(false);
+    auto* shown = run->scene.Create("Shown").AddComponent<Timers>();
+    EXPECT_EQ(run->scene.FindObjectOfType<Timers>(), shown);
+    EXPECT_EQ(run->scene.FindObjectOfType<Timers>(true), first);
+    EXPECT_EQ(run->scene.FindObjectOfType<Linker>(), nullptr);
+}
+
+}  // namespace
