@@ -33,8 +33,8 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
-    AddBrowserAnswers(run_, answers_);
     AddDesktopAds(run_, *this);
+    AddBrowserAnswers(run_, answers_);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {

@@ -44,9 +44,9 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiListClasses(registry);
     RegisterScreenClasses(registry);
     RegisterClimbUiClasses(registry);
+    RegisterGameClasses(registry);
     RegisterAdClasses(registry);
     host::RegisterDesktopAdClasses(registry);
-    RegisterGameClasses(registry);
 }
 
 }  // namespace ladder
