@@ -61,6 +61,7 @@ HuaweiAppGalleryApi::~HuaweiAppGalleryApi() {
 }
 
 void HuaweiAppGalleryApi::Init() {
+    run_ = &engine::Run::Current();
     std::string acount = Config::main().GetAppStoreAcount(kStore);
     AppStoreAcount& accounts = AppStoreAcount::main();
     ClientId = accounts.GetAcountInfo(kStore, acount, AppStoreAcount::Type_ClientId);
@@ -88,7 +89,7 @@ std::string HuaweiAppGalleryApi::VersionUrl(const std::string& appId) const {
 std::string HuaweiAppGalleryApi::WaitFor(std::string Shared::*field) {
     // Runs on a worker: it reads the shared fields only.
     std::shared_ptr<Shared> shared = shared_;
-    engine::TaskPool& tasks = engine::Run::Current().tasks;
+    engine::TaskPool& tasks = run_->tasks;
     auto deadline = std::chrono::steady_clock::now() + kWorkerGuard;
     while (!tasks.StopRequested() && std::chrono::steady_clock::now() < deadline) {
         {
@@ -108,7 +109,7 @@ std::string HuaweiAppGalleryApi::WaitForToken() {
         start = !std::exchange(shared_->tokenRequested, true);
     }
     if (start) {
-        engine::Run::Current().mainThread.Post([] { HuaweiAppGalleryApi::main().StartGetToken(); });
+        run_->mainThread.Post([] { HuaweiAppGalleryApi::main().StartGetToken(); });
     }
     std::string token = WaitFor(&Shared::accessToken);
     return token.empty() ? std::string(kTokenPlaceholder) : token;
@@ -143,7 +144,7 @@ engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& app
             start = !std::exchange(shared_->versionRequested, true);
         }
         if (start) {
-            engine::Run::Current().mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
+            run_->mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
         }
         std::string version = WaitFor(&Shared::appVersion);
         return version.empty() ? std::string(kVersionUnknown) : version;

@@ -7,6 +7,7 @@
 #include "app/net/ip_info.h"
 #include "engine/scene/log.h"
 #include "platform/version/app_version_base.h"
+#include "platform/version/app_version_checkers.h"
 #include "platform/version/version_fixture.h"
 
 namespace ladder::testing {
@@ -229,6 +230,34 @@ TEST(WindowsStoreCheck, AsksNothingAndOpensTheGate) {
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(VersionFixture::GateStored(app));
     EXPECT_EQ(AppVersion::main().strUrlAppstore(), "https://ms.test/store/apps/9NB");
+}
+
+}  // namespace
+}  // namespace ladder::testing
+
+namespace ladder::testing {
+namespace {
+
+TEST(PageScrapes, PlayAndTapTapPagesGiveTheirVersionOrNothing) {
+    struct Case {
+        std::string page, version;
+    };
+    for (const Case& c : std::vector<Case>{
+             {PlayPage("2.3.1"), "2.3.1"},
+             {"AF_initDataCallback({key: 'ds:7', data:function(){return [[[null,\"2.3.1", ""},  // no closing quote
+             {"AF_initDataCallback({key: 'ds:7', hash: '1'});", ""},
+             {"data:function(){return [[[null,\"2.3.1\"]]]}", ""},
+         }) {
+        EXPECT_EQ(AppVersionGP::ScrapeVersion(c.page), c.version) << c.page;
+    }
+    VersionFixture fixture({.channel = "taptap"});
+    AppRun app(fixture.Options());
+    AppVersionTaptap taptap;
+    taptap.ParseDataFromWeb(R"(<div id="app-log">Faster hands</div><span itemprop="softwareVersion">)"
+                            R"(<div class="info-item-content">1.10.0</span></div>)");
+    EXPECT_EQ(taptap.strUpdateNote, "Faster hands");
+    EXPECT_EQ(taptap.strVersionStore, "1.10.0");
+    EXPECT_TRUE(taptap.appNeedUpdate);
 }
 
 }  // namespace
