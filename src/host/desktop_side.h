@@ -19,8 +19,11 @@ namespace host {
 
 class DesktopSide : public engine::NativeSide {
 public:
-    explicit DesktopSide(engine::Run& run);
     using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
+    /// By class and member.
+    using Answers = std::map<std::pair<std::string, std::string>, Answer>;
+
+    explicit DesktopSide(engine::Run& run);
 
     engine::NativeValue Call(const engine::NativeCall& call) override;
     void Release(const engine::NativeObject&) override {}
@@ -34,7 +37,7 @@ private:
     std::vector<uint8_t> DecodeToPixels(const std::vector<uint8_t>& bytes, const std::string& name);
 
     engine::Run& run_;
-    std::map<std::pair<std::string, std::string>, Answer> answers_;
+    Answers answers_;
     int lastWidth_ = 0, lastHeight_ = 0;  // of the picture decoded last, as the Android side keeps them
 };
 

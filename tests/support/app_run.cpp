@@ -73,6 +73,8 @@ void AppRun::Start() {
     host_ = std::make_unique<host::AppHost>(*registry_, engine::Profile{options_.platform, options_.editor}, launch);
     host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
     android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>(run()));
+    // A played run never starts a real browser: an opened address is only recorded.
+    android_->Handle("url", "open", [](const engine::NativeCall&) { return engine::NativeValue(); });
     run().system<engine::Native>().SetSide(android_);
     // The app's files are read before its scene, as the game does; a fault in them is the caller's to see. The game
     // ships the configuration of its Android build only, so a test that takes another platform's branch goes on

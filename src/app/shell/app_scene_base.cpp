@@ -18,6 +18,10 @@
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/version/app_version.h"
+#include "platform/version/app_version_huawei.h"
+#include "screens/home/home_view_controller.h"
+#include "screens/home/main_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -177,12 +181,27 @@ void AppSceneBase::Update() {
 
 void AppSceneBase::OnApplicationPause(bool paused) {
     if (paused) return;
+    // The engine reports one resume right after start-up; the interstitials come from the second one on.
+    if (runCount() > 0) HomeViewController::main().ShowAd();
     ++runCount();
 }
 
 // Running the app.
 
 void AppSceneBase::RunCheckApp() {
+    AppVersion& version = AppVersion::main();
+    if (AppVersion::appCheckHasFinished()) {
+        version.callbackFinished = nullptr;
+        RunApp();
+    } else {
+        // A closed gate never holds the app back for good: every check ends, whatever its result.
+        version.callbackFinished = AppVersion::OnAppVersionFinishedDelegate(this, &AppSceneBase::OnAppVersionFinished);
+    }
+    version.StartParseVersion();
+}
+
+void AppSceneBase::OnAppVersionFinished(AppVersion& /*app*/) {
+    Log::Debug("StartScene OnAppVersionFinished");
     RunApp();
 }
 
@@ -220,6 +239,7 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
+    SetRootViewController(&MainViewController::main());
 }
 
 // Layout.
@@ -396,9 +416,13 @@ void AppSceneBase::OnAndroidGlobalLayout(const std::string& str) {
     LayOut();
 }
 
-void AppSceneBase::OnWebViewDidFinish(const std::string&) {}
+void AppSceneBase::OnWebViewDidFinish(const std::string& str) {
+    AppVersionHuawei::main().DoParseJson(str);
+}
 
-void AppSceneBase::OnWebViewDidFail(const std::string&) {}
+void AppSceneBase::OnWebViewDidFail(const std::string& /*str*/) {
+    AppVersionHuawei::main().ParseFinished();
+}
 
 void RegisterShellClasses(engine::Registry& registry) {
     registry.Add<AppSceneBase>("AppSceneBase");

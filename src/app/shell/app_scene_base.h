@@ -16,6 +16,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/world.h"
 
+class AppVersion;
 class UIViewController;
 class UIViewPop;
 
@@ -52,6 +53,8 @@ public:
 
     virtual void RunApp();
     void RunCheckApp();
+    /// The store version check's end: runs the app when it waited for the check.
+    void OnAppVersionFinished(AppVersion& app);
     void SetRootViewController(UIViewController* controller);
     /// The open pop-ups in opening order; the pop-up manager keeps it.
     std::vector<engine::Ref<UIViewPop>>& listPopup();

@@ -1,0 +1,241 @@
+#include "platform/version/huawei_app_gallery_api.h"
+
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/config.h"
+#include "app/core/common.h"
+#include "engine/net/web.h"
+#include "engine/scene/log.h"
+#include "engine/scene/run.h"
+#include "platform/version/app_store_acount.h"
+#include "platform/version/app_version_base.h"
+#include "platform/version/store_hosts.h"
+
+using engine::Log;
+
+namespace {
+constexpr std::chrono::milliseconds kPollInterval{10};
+// The stepped time-out below ends every wait; this only guards a worker against a main thread that stopped stepping.
+constexpr std::chrono::seconds kWorkerGuard{60};
+constexpr const char* kStore = "huawei";
+
+engine::Task<std::string> Answered(std::string value) {
+    auto state = std::make_shared<engine::Task<std::string>::State>();
+    state->done = true;
+    state->value = std::move(value);
+    return engine::Task<std::string>(state);
+}
+
+void Replace(std::string& text, const std::string& secret) {
+    if (secret.empty()) return;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
+        text.replace(at, secret.size(), "***");
+    }
+}
+}  // namespace
+
+/// What the workers read and the main thread writes, kept apart from the object so that a worker never touches it.
+struct HuaweiAppGalleryApi::Shared {
+    mutable std::mutex mutex;
+    std::string accessToken;
+    std::string appVersion;
+    bool tokenRequested = false;
+    bool versionRequested = false;
+    engine::HttpRequestId reqVersion = 0;
+};
+
+HuaweiAppGalleryApi::HuaweiAppGalleryApi() : shared_(std::make_shared<Shared>()) {}
+
+HuaweiAppGalleryApi::~HuaweiAppGalleryApi() {
+    if (!engine::Run::HasCurrent()) return;
+    engine::Run& run = engine::Run::Current();
+    run.scheduler.Cancel(nullptr, &shared_->accessToken);
+    run.scheduler.Cancel(nullptr, &shared_->appVersion);
+    if (auto* web = run.FindSystem<engine::Web>()) {
+        web->Cancel(reqHttpToken_.load());
+        web->Cancel(shared_->reqVersion);
+    }
+}
+
+void HuaweiAppGalleryApi::Init() {
+    std::string acount = Config::main().GetAppStoreAcount(kStore);
+    AppStoreAcount& accounts = AppStoreAcount::main();
+    ClientId = accounts.GetAcountInfo(kStore, acount, AppStoreAcount::Type_ClientId);
+    ClientSecret = accounts.GetAcountInfo(kStore, acount, AppStoreAcount::Type_ClientSecret);
+}
+
+std::string HuaweiAppGalleryApi::accessToken() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->accessToken;
+}
+
+std::string HuaweiAppGalleryApi::appVersion() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->appVersion;
+}
+
+std::string HuaweiAppGalleryApi::TokenUrl() const {
+    return StoreHosts::Base(StoreHosts::KEY_HUAWEI_API) + "/api/oauth2/v1/token";
+}
+
+std::string HuaweiAppGalleryApi::VersionUrl(const std::string& appId) const {
+    return StoreHosts::Base(StoreHosts::KEY_HUAWEI_API) + "/api/publish/v2/app-info?appId=" + engine::EscapeUrl(appId);
+}
+
+std::string HuaweiAppGalleryApi::WaitFor(std::string Shared::*field) {
+    // Runs on a worker: it reads the shared fields only.
+    std::shared_ptr<Shared> shared = shared_;
+    engine::TaskPool& tasks = engine::Run::Current().tasks;
+    auto deadline = std::chrono::steady_clock::now() + kWorkerGuard;
+    while (!tasks.StopRequested() && std::chrono::steady_clock::now() < deadline) {
+        {
+            std::lock_guard lock(shared->mutex);
+            if (!((*shared).*field).empty()) return (*shared).*field;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return {};
+}
+
+std::string HuaweiAppGalleryApi::WaitForToken() {
+    bool start = false;
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (!shared_->accessToken.empty()) return shared_->accessToken;
+        start = !std::exchange(shared_->tokenRequested, true);
+    }
+    if (start) {
+        engine::Run::Current().mainThread.Post([] { HuaweiAppGalleryApi::main().StartGetToken(); });
+    }
+    std::string token = WaitFor(&Shared::accessToken);
+    return token.empty() ? std::string(kTokenPlaceholder) : token;
+}
+
+engine::Task<std::string> HuaweiAppGalleryApi::GetTokenAsync() {
+    if (std::string token = accessToken(); !token.empty()) return Answered(token);
+    return engine::Run::Current().tasks.Start([this] { return WaitForToken(); });
+}
+
+engine::Task<std::string> HuaweiAppGalleryApi::GetToken() {
+    Log::Debug("Task ExecuteAsync before");
+    engine::Task<std::string> task = GetTokenAsync();
+    Log::Debug("Task ExecuteAsync end");
+    return task;
+}
+
+engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& appId) {
+    if (std::string version = appVersion(); !version.empty()) return Answered(version);
+    return engine::Run::Current().tasks.Start([this, appId] {
+        WaitForToken();
+        bool start = false;
+        {
+            std::lock_guard lock(shared_->mutex);
+            if (!shared_->appVersion.empty()) return shared_->appVersion;
+            start = !std::exchange(shared_->versionRequested, true);
+        }
+        if (start) {
+            engine::Run::Current().mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
+        }
+        std::string version = WaitFor(&Shared::appVersion);
+        return version.empty() ? std::string(kVersionUnknown) : version;
+    });
+}
+
+void HuaweiAppGalleryApi::StartGetToken() {
+    std::string url = TokenUrl();
+    Log::Debug("HuaweiAppGalleryApi GetToken url=", url);
+    nlohmann::ordered_json body = {
+        {"grant_type", "client_credentials"}, {"client_id", ClientId}, {"client_secret", ClientSecret}};
+    engine::HttpRequest request{.url = url,
+                                .method = engine::HttpMethod::Post,
+                                .body = body.dump(),
+                                .headers = {{"Content-Type", "application/json"}},
+                                .onComplete = [](const engine::HttpResponse& response) {
+                                    HuaweiAppGalleryApi::main().OnRequestFinishedToken(response);
+                                }};
+    engine::Run& run = engine::Run::Current();
+    reqHttpToken_ = run.system<engine::Web>().Start(nullptr, std::move(request));
+    run.scheduler.Call(nullptr, &shared_->accessToken, kRequestTimeoutSeconds, 0, true, [] {
+        HuaweiAppGalleryApi& api = HuaweiAppGalleryApi::main();
+        Log::Debug("HuaweiAppGalleryApi token request time-out");
+        engine::Run::Current().system<engine::Web>().Cancel(api.reqHttpToken_.exchange(0));
+        api.OnRequestFinishedToken(engine::HttpResponse{.failure = engine::HttpFailure::Timeout});
+    });
+}
+
+void HuaweiAppGalleryApi::OnRequestFinishedToken(const engine::HttpResponse& response) {
+    engine::Run::Current().scheduler.Cancel(nullptr, &shared_->accessToken);
+    reqHttpToken_ = 0;
+    std::string token;
+    if (response.failure == engine::HttpFailure::None && response.Succeeded()) {
+        auto root = nlohmann::ordered_json::parse(response.body.begin(), response.body.end(), nullptr, false);
+        if (root.is_object() && root.contains("access_token") && root["access_token"].is_string()) {
+            token = root["access_token"].get<std::string>();
+        }
+    }
+    if (token.empty()) {
+        // The status only: a failed reply's body or error text may repeat what was sent.
+        Log::Debug("HuaweiAppGalleryApi OnRequestFinishedToken fail status=", response.status);
+        token = kTokenPlaceholder;
+    }
+    std::lock_guard lock(shared_->mutex);
+    shared_->accessToken = token;
+}
+
+void HuaweiAppGalleryApi::StartGetVersion(const std::string& appId) {
+    engine::HttpRequest request{.url = VersionUrl(appId),
+                                .headers = {{"Content-Type", "application/json"},
+                                            {"client_id", ClientId},
+                                            {"Authorization", "Bearer " + accessToken()}},
+                                .onComplete = [](const engine::HttpResponse& response) {
+                                    HuaweiAppGalleryApi::main().OnRequestFinishedVersion(response);
+                                }};
+    engine::Run& run = engine::Run::Current();
+    shared_->reqVersion = run.system<engine::Web>().Start(nullptr, std::move(request));
+    run.scheduler.Call(nullptr, &shared_->appVersion, kRequestTimeoutSeconds, 0, true, [] {
+        HuaweiAppGalleryApi& api = HuaweiAppGalleryApi::main();
+        Log::Debug("HuaweiAppGalleryApi version request time-out");
+        engine::Run::Current().system<engine::Web>().Cancel(std::exchange(api.shared_->reqVersion, 0));
+        api.OnRequestFinishedVersion(engine::HttpResponse{.failure = engine::HttpFailure::Timeout});
+    });
+}
+
+std::string HuaweiAppGalleryApi::Redact(std::string text) const {
+    Replace(text, ClientSecret);
+    Replace(text, accessToken());
+    return text;
+}
+
+void HuaweiAppGalleryApi::OnRequestFinishedVersion(const engine::HttpResponse& response) {
+    engine::Run::Current().scheduler.Cancel(nullptr, &shared_->appVersion);
+    shared_->reqVersion = 0;
+    Log::Debug("Task HuaweiAppGalleryApi OnRequestFinishedVersion");
+    std::string answer = kVersionUnknown;
+    nlohmann::ordered_json root;
+    if (response.failure == engine::HttpFailure::None && response.Succeeded()) {
+        Log::Debug("Task HuaweiAppGalleryApi version str=",
+                   Redact(std::string(response.body.begin(), response.body.end())));
+        root = nlohmann::ordered_json::parse(response.body.begin(), response.body.end(), nullptr, false);
+    }
+    if (root.is_object() && root.contains("appInfo") && root["appInfo"].is_object()) {
+        const auto& info = root["appInfo"];
+        int releaseState = info.contains("releaseState") && info["releaseState"].is_number_integer()
+                               ? info["releaseState"].get<int>()
+                               : 0;
+        Log::Debug("  HuaweiAppGalleryApi version releaseState=", releaseState);
+        std::string listed = "1.0.0";
+        if (info.contains("versionNumber") && info["versionNumber"].is_string()) {
+            listed = info["versionNumber"].get<std::string>();
+        }
+        bool unreleased = CompareVersion(Common::GetAppVersion(), listed) == 0 && releaseState != 0;
+        answer = unreleased ? kVersionUnknown : listed;
+    } else {
+        Log::Debug("Task HuaweiAppGalleryApi OnRequestFinishedVersion fail status=", response.status);
+    }
+    Log::Debug("Task  HuaweiAppGalleryApi version=", answer);
+    std::lock_guard lock(shared_->mutex);
+    shared_->appVersion = answer;
+}

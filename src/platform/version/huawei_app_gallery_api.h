@@ -1,0 +1,66 @@
+#pragma once
+/// The client of AppGallery's publishing API: an OAuth token by the client-credentials grant, then the listed
+/// version of an app and whether it is released. The credentials come from the store accounts (`AppStoreAcount`)
+/// and are never written to the log, nor the token, nor a request body.
+///
+///     std::string version = co_await HuaweiAppGalleryApi::main().GetVersion(appId);   // "0.0.0" on any failure
+///
+/// The waits run on worker tasks and look at a field every 10 ms; the requests start and end on the main thread,
+/// and a request with no reply within `kRequestTimeoutSeconds` of the run's unscaled clock counts as failed, so a
+/// wait never outlasts it (nor the end of the run). One token per run: a failed token request is not tried again.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/core/singleton.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/tasks.h"
+
+class HuaweiAppGalleryApi : public Singleton<HuaweiAppGalleryApi> {
+public:
+    static constexpr double kRequestTimeoutSeconds = 15;
+    /// What `accessToken` becomes when the token request fails; it ends the wait, and the version request fails.
+    static constexpr const char* kTokenPlaceholder = "access_token";
+    static constexpr const char* kVersionUnknown = "0.0.0";
+
+    std::string ClientId;
+    std::string ClientSecret;
+
+    HuaweiAppGalleryApi();
+    ~HuaweiAppGalleryApi();
+    /// Reads the credentials of the configured Huawei account.
+    void Init();
+
+    /// The listed version of the app, "0.0.0" when unreleased at the installed version or on any failure. A second
+    /// call in the run answers the first one's version.
+    engine::Task<std::string> GetVersion(const std::string& appId);
+    /// The access token of this run (the placeholder after a failure).
+    engine::Task<std::string> GetTokenAsync();
+    /// Awaits the token and logs around it; nothing in the app calls it.
+    engine::Task<std::string> GetToken();
+
+    std::string accessToken() const;
+    std::string appVersion() const;
+    /// The token request in flight; 0 when none.
+    engine::HttpRequestId reqHttpToken() const { return reqHttpToken_.load(); }
+
+    // The request ends, on the main thread.
+    void OnRequestFinishedToken(const engine::HttpResponse& response);
+    void OnRequestFinishedVersion(const engine::HttpResponse& response);
+
+private:
+    struct Shared;
+    std::string TokenUrl() const;
+    std::string VersionUrl(const std::string& appId) const;
+    void StartGetToken();
+    void StartGetVersion(const std::string& appId);
+    std::string WaitForToken();
+    std::string WaitFor(std::string Shared::*field);
+    /// The text with the secret and the token blanked out, for the log.
+    std::string Redact(std::string text) const;
+
+    std::shared_ptr<Shared> shared_;
+    std::atomic<engine::HttpRequestId> reqHttpToken_{0};
+};

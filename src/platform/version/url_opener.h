@@ -1,0 +1,14 @@
+#pragma once
+/// Opening a web page or a mail form outside the app, on any platform: the one call the screens use. It goes to the
+/// Android side's URL opener (class "url", method "open"); on the desktop the system browser answers. Only http,
+/// https and mailto are ever opened: any other text is refused here and logged.
+///
+///     if (!OpenUrl(AppVersion::main().strUrlAppstore())) showNothing();
+
+#include <string>
+#include <string_view>
+
+/// True when the address was handed on.
+bool OpenUrl(const std::string& url);
+/// Whether `url` is an http, https or mailto address (the scheme in any case).
+bool IsOpenableUrl(std::string_view url);
