@@ -76,7 +76,7 @@ def slide(rest, move, start_right):
     return length, x_at
 
 
-MOVES = {"Move0": (1.0, 0.6, False), "Move1": (1.0, 0.6, True), "Move2": (0.8, 0.45, False)}
+MOVES = {"Move0": (1.0, 0.6, False), "Move1": (1.0, 0.6, True), "Move2": (0.9, 0.45, False)}
 
 
 def moving_rung():
