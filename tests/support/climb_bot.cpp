@@ -18,7 +18,6 @@ constexpr double kLongAgo = -1e9;
 constexpr float kPressHeight = 0.3f;  // of the screen, from the bottom: where a player's thumb is
 constexpr float kSwipeHalf = 0.15f;   // of the screen's width, each way from the middle
 
-
 bool Settled(const HandMovement& hand) {
     float y = hand.object().position().y;
     return hand.check && !hand.stopped && std::abs(y - std::round(y)) < kRungTolerance;
@@ -50,9 +49,15 @@ ClimbBot::Result ClimbBot::Climb(int steps, double seconds) {
         }
         if (climber->stepPassed >= steps) return result_;
         switch (Decide()) {
-            case Move::Tap: Tap(); break;
-            case Move::Swipe: Swipe(); break;
-            case Move::Wait: app_.Frame(); break;
+            case Move::Tap:
+                Tap();
+                break;
+            case Move::Swipe:
+                Swipe();
+                break;
+            case Move::Wait:
+                app_.Frame();
+                break;
         }
     }
     if (result_.stopped.empty()) result_.stopped = "out of time at step " + std::to_string(result_.steps);
@@ -67,8 +72,11 @@ ClimbBot::Move ClimbBot::Decide() {
     bool lowerIsRight = right->object().position().y < left->object().position().y;
     int h = static_cast<int>(std::round((lowerIsRight ? right : left)->object().position().y));
     if (Holds(lowerIsRight, h + 2)) return Move::Tap;
-    // The rung above is the other hand's: trade places over two full rungs, then that hand goes.
-    if (Holds(!lowerIsRight, h + 2) && IsLong(h) && IsLong(h + 1)) return Move::Swipe;
+    // The rung above is the other hand's alone: trade places over two full rungs, then that hand goes. A moving rung
+    // comes to this hand's side by itself.
+    StepSc* above = RungAt(h + 2);
+    bool otherSideOnly = above && above->stepType == (lowerIsRight ? StepSc::StepType::Left : StepSc::StepType::Right);
+    if (otherSideOnly && IsLong(h) && IsLong(h + 1)) return Move::Swipe;
     return Move::Wait;
 }
 
@@ -87,10 +95,14 @@ bool ClimbBot::Holds(bool right, int height) {
     StepSc* step = RungAt(height);
     if (!step) return false;
     switch (step->stepType) {
-        case StepSc::StepType::Long: return true;
-        case StepSc::StepType::Left: return !right;
-        case StepSc::StepType::Right: return right;
-        case StepSc::StepType::LeftOrRight: break;
+        case StepSc::StepType::Long:
+            return true;
+        case StepSc::StepType::Left:
+            return !right;
+        case StepSc::StepType::Right:
+            return right;
+        case StepSc::StepType::LeftOrRight:
+            break;
     }
     // A moving rung: only a bar seen coming to this side will stay long enough for the hand.
     glm::vec3 grip{right ? HandMovement::kGripX : -HandMovement::kGripX, static_cast<float>(height), 0};

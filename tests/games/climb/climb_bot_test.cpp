@@ -1,10 +1,11 @@
 // Every generated ladder can be climbed: the bot climbs 300 steps without losing a heart, whatever the seed and the
 // frame rate.
 
+#include "support/climb_bot.h"
+
 #include <gtest/gtest.h>
 
 #include "games/climb/climb_fixture.h"
-#include "support/climb_bot.h"
 
 namespace ladder::testing {
 namespace {

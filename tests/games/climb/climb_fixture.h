@@ -14,8 +14,26 @@
 #include "games/climb/player_movement.h"
 #include "games/climb/score_sc.h"
 #include "support/app_run.h"
+#include "support/scratch_folder.h"
 
 namespace ladder::testing {
+
+/// A ladder of one kind: every rung template but the start rung replaced by a long rung or a right-only one, laid
+/// over the game's files.
+class LadderOverlay {
+public:
+    enum class Kind { AllLong, RightOnly };
+    explicit LadderOverlay(Kind kind) {
+        const char* rung = kind == Kind::AllLong ? R"({"name": "Rung", "layer": 8, "StepSc": {"stepType": "Long"},
+                                    "BoxCollider": {"size": [1.4, 0.18, 0.18]}})"
+                                                 : R"({"name": "Rung", "layer": 8, "StepSc": {"stepType": "Right"},
+                                    "BoxCollider": {"center": [0.42, 0, 0], "size": [0.56, 0.18, 0.18]}})";
+        for (const char* name : {"RungLong", "RungLeft", "RungRight", "RungMoving0", "RungMoving1", "RungMoving2"}) {
+            folder.Write(std::string("Resources/App/Prefab/Game/Climb/Rungs/") + name + ".prefab", rung);
+        }
+    }
+    ScratchFolder folder;
+};
 
 class ClimbGame {
 public:
@@ -25,6 +43,18 @@ public:
         app.Wait(1);
         app.Click("UIHomeCenterBar.OnClickBtnPlay");
         app.Wait(1);
+    }
+    /// A climb in portrait or landscape on a ladder of one kind.
+    static AppRunOptions On(const LadderOverlay& ladder, int width, int height) {
+        return {.overlays = {ladder.folder.path()}, .width = width, .height = height};
+    }
+
+    /// In portrait: chooses gestures over the on-screen buttons, as a player does in the options.
+    void ChooseGestures() {
+        app.Click("UIFunctions.ControlFunc");
+        app.Wait(0.5);
+        app.Click("UIFunctions.ControlGestures");
+        app.Wait(0.5);
     }
 
     /// Taps the start overlay; in gesture control plays the tutorial's tap and swipe too.
