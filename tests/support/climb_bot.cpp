@@ -27,6 +27,7 @@ bool Settled(const HandMovement& hand) {
 ClimbBot::Result ClimbBot::Climb(int steps, double seconds) {
     engine::Run& run = app_.run();
     double end = run.time.unscaledTime + seconds;
+    result_.stopped.clear();
     climber_ = run.scene.FindObjectOfType<PlayerMovement>();
     ladder_ = run.scene.FindObjectOfType<LadderGenerator>();
     PlayerMovement* climber = climber_.Get();

@@ -11,8 +11,10 @@
 #include "games/climb/combo_sc.h"
 #include "games/climb/game_manager2.h"
 #include "games/climb/hand_movement.h"
+#include "games/climb/ladder_generator.h"
 #include "games/climb/player_movement.h"
 #include "games/climb/score_sc.h"
+#include "games/climb/step_sc.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 
@@ -45,8 +47,8 @@ public:
         app.Wait(1);
     }
     /// A climb in portrait or landscape on a ladder of one kind.
-    static AppRunOptions On(const LadderOverlay& ladder, int width, int height) {
-        return {.overlays = {ladder.folder.path()}, .width = width, .height = height};
+    static AppRunOptions On(const LadderOverlay& ladder, int width, int height, uint64_t seed = 1) {
+        return {.overlays = {ladder.folder.path()}, .width = width, .height = height, .seed = seed};
     }
 
     /// In portrait: chooses gestures over the on-screen buttons, as a player does in the options.
@@ -76,6 +78,9 @@ public:
     HandMovement* right() { return climber()->rHand.Get(); }
     HandMovement* left() { return climber()->lHand.Get(); }
     float Height(HandMovement* hand) { return hand->object().position().y; }
+    LadderGenerator* ladder() { return run().scene.FindObjectOfType<LadderGenerator>(); }
+    /// The kind of the rung at a height; the ladder is the same for the same seed.
+    StepSc::StepType RungType(int height) { return ladder()->RungAt(height)->GetComponent<StepSc>()->stepType; }
     int Pref(const char* key) { return app.Prefs().value(key, 0); }
 
     AppRun app;

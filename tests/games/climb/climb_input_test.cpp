@@ -10,6 +10,10 @@ namespace {
 
 enum class Moved { Nothing, Tap, Swipe };
 
+/// A seed whose right-only ladder has a long rung at 3 and a right-only one at 4 (after a right-only rung the
+/// ladder always puts a long one).
+constexpr uint64_t kRightOnlySeed = 7;
+
 struct PressCase {
     const char* name;
     float downY;      // screen pixels from the bottom, on a 1080 x 1920 screen
@@ -64,11 +68,13 @@ INSTANTIATE_TEST_SUITE_P(Presses, ClimbInput,
                                            PressCase{"UpperScreenIsNothing", 1250, 300, 0.05, true, Moved::Nothing}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ClimbKeys, SpaceClimbsAndSSwapsUntilTheHandIsFrozen) {
+TEST(ClimbKeys, AMissFreezesTheHandForTapsButNotForSwaps) {
     LadderOverlay ladder(LadderOverlay::Kind::RightOnly);
-    ClimbGame game(ClimbGame::On(ladder, 1920, 1080));
+    ClimbGame game(ClimbGame::On(ladder, 1920, 1080, kRightOnlySeed));
     game.Start();
-    game.app.Key("space");  // the right hand to rung 3, which it can hold
+    ASSERT_EQ(game.RungType(3), StepSc::StepType::Long);
+    ASSERT_EQ(game.RungType(4), StepSc::StepType::Right);
+    game.app.Key("space");  // the right hand to rung 3
     game.app.Wait(0.3);
     ASSERT_FLOAT_EQ(game.Height(game.right()), 3);
     game.app.Key("space");  // the left hand to rung 4: right-only, a miss
@@ -80,30 +86,37 @@ TEST(ClimbKeys, SpaceClimbsAndSSwapsUntilTheHandIsFrozen) {
     game.app.Key("space");
     game.app.Wait(0.05);
     EXPECT_FLOAT_EQ(game.Height(game.left()), 2) << "a frozen hand ignores taps";
+    game.app.Key("s");
+    game.app.Wait(0.45);
+    EXPECT_FLOAT_EQ(game.Height(game.left()), 3) << "but a swap moves it: up half a tap";
+    EXPECT_FLOAT_EQ(game.Height(game.right()), 2) << "and the other hand down";
+    EXPECT_EQ(game.climber()->hearts, 1);
     game.app.Wait(0.6);
     EXPECT_FALSE(game.left()->stopped) << "it thaws after a second";
 }
 
-TEST(ClimbFall, AFailedSwapTakesBothHeartsAndTheClimberFallsInSlowMotion) {
+TEST(ClimbFall, TheSecondMissFallsInSlowMotion) {
     LadderOverlay ladder(LadderOverlay::Kind::RightOnly);
-    ClimbGame game(ClimbGame::On(ladder, 1920, 1080));
+    ClimbGame game(ClimbGame::On(ladder, 1920, 1080, kRightOnlySeed));
     game.Start();
+    ASSERT_EQ(game.RungType(3), StepSc::StepType::Long);
+    ASSERT_EQ(game.RungType(4), StepSc::StepType::Right);
     game.app.Key("space");  // right hand to rung 3
     game.app.Wait(0.3);
     game.app.Key("space");  // left hand to rung 4: the first miss
-    game.app.Wait(0.5);
+    game.app.Wait(1.2);
     ASSERT_EQ(game.climber()->hearts, 1);
-    game.app.Key("s");  // frozen, it still swaps: the left hand up to rung 3, right-only
-    EXPECT_FLOAT_EQ(game.Height(game.right()), 3) << "the swap has begun";
-    game.app.Wait(0.4);
+    game.app.Key("space");  // and again, thawed: the last heart
+    game.app.Wait(0.15);
     EXPECT_TRUE(game.climber()->fell);
     EXPECT_FALSE(game.climber()->control);
-    EXPECT_LE(game.climber()->hearts, 0) << "one heart for each hand's check";
+    EXPECT_EQ(game.climber()->hearts, 0);
+    EXPECT_FLOAT_EQ(game.Height(game.left()), 4) << "no slide back after the last heart";
 
     // Slow motion runs on real time: 1 % speed for half a second, half speed for a second, then full speed.
-    game.app.Wait(0.3);
+    game.app.Wait(0.2);
     EXPECT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 0.01f);
-    game.app.Wait(0.5);
+    game.app.Wait(0.4);
     EXPECT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 0.5f);
     game.app.Wait(1.0);
     EXPECT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 1.0f);
