@@ -100,11 +100,15 @@ class Build:
 
     arm: the direction from the wrist to the elbow. sleeve_end: how far from the wrist the sleeve runs (past the
     elbow it stands for the upper arm). scale: multiplies every length. origin: "wrist", or "grip" to put the rung's
-    axis of the grip (GRIP_CENTRE) at the model's origin."""
+    axis of the grip (GRIP_CENTRE) at the model's origin. display_colours: the materials' colours in display
+    space (gltf.display) rather than linear. cuff: how far from the wrist the sleeve ends."""
 
     def __init__(self, arm=(0.0, -1.0, 0.0), sleeve_end=FOREARM + 0.05, skin_material="Skin",
-                 sleeve_material="Sleeve", scale=1.0, origin="wrist", sleeve_radii=SLEEVE_RADII):
+                 sleeve_material="Sleeve", scale=1.0, origin="wrist", sleeve_radii=SLEEVE_RADII,
+                 display_colours=False, cuff=SLEEVE_CUFF):
         self.arm = unit(arm)
+        self.cuff = cuff
+        self.display_colours = display_colours
         self.sleeve_radii = sleeve_radii
         self.sleeve_end = sleeve_end
         self.skin_material, self.sleeve_material = skin_material, sleeve_material
@@ -173,7 +177,7 @@ class Build:
         high = np.maximum((0.075, 0.225, 0.04), reach + 0.045)
         mesh = shapes.surface_nets(self.hand_field, low, high, STEP)
         # The part hidden in the sleeve is never seen: drop it.
-        inside = (mesh.positions @ self.arm) > SLEEVE_CUFF + 0.05
+        inside = (mesh.positions @ self.arm) > self.cuff + 0.05
         keep = ~np.any(inside[mesh.triangles], axis=1)
         used = np.unique(mesh.triangles[keep])
         renumber = -np.ones(len(mesh.positions), dtype=np.int64)
@@ -192,12 +196,12 @@ class Build:
         end, far = -self.sleeve_end, -FOREARM
         profile = [(0.0, end), (elbow * 0.7, end + 0.005), (elbow * 0.95, end + 0.02)]
         profile += [(elbow, y) for y in np.linspace(end + 0.04, far, 6)[:-1]] if far - end > 0.06 else []
-        profile += [(elbow + (cuff - elbow) * t, far - 0.01 + (-SLEEVE_CUFF - roll - far + 0.01) * t)
+        top = -self.cuff
+        profile += [(elbow + (cuff - elbow) * t, far - 0.01 + (top - roll - far + 0.01) * t)
                     for t in np.linspace(0, 1, 8)]
-        profile += [(cuff - roll + roll * np.cos(a), -SLEEVE_CUFF - roll + roll * np.sin(a))
+        profile += [(cuff - roll + roll * np.cos(a), top - roll + roll * np.sin(a))
                     for a in np.radians(np.linspace(20, 160, 6))]
-        profile += [(cuff - 2 * roll, -SLEEVE_CUFF - 0.02), (cuff - 2.2 * roll, -SLEEVE_CUFF - 0.05),
-                    (0.0, -SLEEVE_CUFF - 0.07)]
+        profile += [(cuff - 2 * roll, top - 0.02), (cuff - 2.2 * roll, top - 0.05), (0.0, top - 0.07)]
         mesh = shapes.lathe(profile, 28)
         girth = 2 * np.pi * cuff
         mesh.uvs = np.stack([mesh.uvs[:, 0], (mesh.positions[:, 1] - end) / girth], 1)
@@ -222,8 +226,9 @@ class Build:
         bones.heads = [(head + self.shift) * self.scale for head in bones.heads]
 
         doc = gltf.Document()
-        skin_material = doc.material(self.skin_material, SKIN_TONE, roughness=0.7)
-        sleeve_material = doc.material(self.sleeve_material, SLEEVE_COLOUR, roughness=0.9)
+        paint = gltf.display if self.display_colours else gltf.colour
+        skin_material = doc.material(self.skin_material, paint(SKIN_TONE), roughness=0.7)
+        sleeve_material = doc.material(self.sleeve_material, paint(SLEEVE_COLOUR), roughness=0.9)
         roots, skin_number = bones.add_to(doc)
         mesh = doc.mesh("Hand", [doc.primitive(self.placed(skin), skin_material, joints, weights),
                                  doc.primitive(self.placed(cloth), sleeve_material, cloth_joints, cloth_weights)])

@@ -2,6 +2,7 @@
 
 What it is for: giving a mesh a soft wood grain (streaks along one axis, a few rings) or the gentle light-to-dark
 of a painted toy, and the material colour that brings the average back to the wanted colour.
+Colours are in display space (gltf.display), as the game's renderer shows them.
 What it is not: a texture maker; everything lives in the vertices, so the game's shading and recolouring still work.
 
     mesh = shapes.capsule(0.05, 1.0)
@@ -18,8 +19,9 @@ GRAIN_DARK = 0.82  # The darkest streak, as a share of the lightest.
 
 
 def _factor(mesh, hex_colour):
+    """The base colour, in display space (gltf.display), that brings the mesh's average to the colour."""
     average = mesh.colours[:, :3].mean(axis=0)
-    return [min(c / a, 1.0) for c, a in zip(gltf.colour(hex_colour)[:3], average)] + [1.0]
+    return [min(c / a, 1.0) for c, a in zip(gltf.display(hex_colour)[:3], average)] + [1.0]
 
 
 def grained(mesh, hex_colour, along=0, seed=7, streak=0.012):

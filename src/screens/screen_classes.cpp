@@ -1,6 +1,7 @@
 #include "screens/screen_classes.h"
 
 #include "engine/scene/registry.h"
+#include "screens/home/cloud_drift.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/home/ui_home_center_bar.h"
 #include "screens/home/ui_home_default.h"
@@ -16,6 +17,7 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeSideBar>("UIHomeSideBar");
     registry.Add<UIHomeTopBar>("UIHomeTopBar");
     registry.Add<UIHomeCenterBar>("UIHomeCenterBar");
+    registry.Add<CloudDrift>("CloudDrift");
     registry.Add<UIPrivacyBase>("UIPrivacyBase");
     registry.Add<UIPrivacy>("UIPrivacy");
     registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");

@@ -28,7 +28,7 @@ void ComboSc::Awake() {
 }
 
 void ComboSc::Recharge() {
-    ++resetRun_;
+    StopSequence("waitToResetCombo");
     if (mySequence.IsPlaying()) {
         mySequence.Kill();
         UpgradeCombo();
@@ -44,13 +44,12 @@ void ComboSc::Recharge() {
         mySequence = engine::Tweens::Delay(*this, kBarFill + comboTime);
     }
     engine::GameObject* shown = comboObject ? comboObject.Get() : &object();
-    if (shown->activeInHierarchy()) StartSequence(waitToResetCombo());
+    if (shown->activeInHierarchy()) StartSequence("waitToResetCombo", waitToResetCombo());
 }
 
 engine::Sequence ComboSc::waitToResetCombo() {
-    int mine = resetRun_;
     co_await engine::Seconds(comboTime);
-    if (mine == resetRun_) ResetCombo();
+    ResetCombo();
 }
 
 void ComboSc::UpgradeCombo() {

@@ -40,5 +40,4 @@ public:
 
 private:
     engine::Sequence waitToResetCombo();
-    int resetRun_ = 0;
 };

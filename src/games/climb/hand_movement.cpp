@@ -62,7 +62,8 @@ void HandMovement::SetStepDistance(float step, float yPos) {
 }
 
 void HandMovement::CheckStepCollision(float time, bool checkOtherHand) {
-    StartSequence(WaitToCheck(time, checkOtherHand));
+    StopSequence("waitToCheck");
+    StartSequence("waitToCheck", WaitToCheck(time, checkOtherHand));
 }
 
 glm::vec3 HandMovement::GetPos() const {
@@ -74,10 +75,9 @@ bool HandMovement::TouchesRung() const {
 }
 
 engine::Sequence HandMovement::WaitToCheck(float time, bool checkOtherHand) {
-    int mine = ++checkRun_;
     check = false;
     co_await engine::Seconds(time);
-    if (mine != checkRun_ || !movement) co_return;
+    if (!movement) co_return;
     HandMovement* other = (movement->rHand.Get() == this) ? movement->lHand.Get() : movement->rHand.Get();
     bool touches = TouchesRung();
     if (touches && !checkOtherHand) {
@@ -127,17 +127,18 @@ void HandMovement::ReturnToLastPos(bool switchNextHand) {
 
 void HandMovement::SetOutline(bool active) {
     if (active) {
-        StartSequence(increaseOutlineWidthOverTime());
+        StopSequence("DecreaseOutlineWidthOverTime");
+        StartSequence("increaseOutlineWidthOverTime", increaseOutlineWidthOverTime());
     } else {
-        StartSequence(DecreaseOutlineWidthOverTime());
+        StopSequence("increaseOutlineWidthOverTime");
+        StartSequence("DecreaseOutlineWidthOverTime", DecreaseOutlineWidthOverTime());
     }
 }
 
 engine::Sequence HandMovement::increaseOutlineWidthOverTime() {
-    int mine = ++outlineRun_;
     float frame = std::max(run().time.deltaTime, 1e-4f);
     float step = kOutlineWidth / (kGrowSeconds / frame);
-    while (mine == outlineRun_ && outlineWidth < kOutlineWidth) {
+    while (outlineWidth < kOutlineWidth) {
         outlineWidth = std::min(outlineWidth + step, kOutlineWidth);
         ApplyOutline();
         co_await engine::NextFrame();
@@ -145,18 +146,15 @@ engine::Sequence HandMovement::increaseOutlineWidthOverTime() {
 }
 
 engine::Sequence HandMovement::DecreaseOutlineWidthOverTime() {
-    int mine = ++outlineRun_;
     float frame = std::max(run().time.deltaTime, 1e-4f);
     float step = kOutlineWidth / (kShrinkSeconds / frame);
-    while (mine == outlineRun_ && outlineWidth > kShrinkFloor) {
+    while (outlineWidth > kShrinkFloor) {
         outlineWidth -= step;
         ApplyOutline();
         co_await engine::NextFrame();
     }
-    if (mine == outlineRun_) {
-        outlineWidth = 0;
-        ApplyOutline();
-    }
+    outlineWidth = 0;
+    ApplyOutline();
 }
 
 void HandMovement::ApplyOutline() {

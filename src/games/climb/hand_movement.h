@@ -69,7 +69,4 @@ private:
     void Unfreeze() { stopped = false; }
     void ApplyOutline();
     engine::Tween move_;
-    bool outlineGrowing_ = false;
-    int outlineRun_ = 0;
-    int checkRun_ = 0;
 };

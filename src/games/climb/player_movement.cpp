@@ -52,12 +52,8 @@ void PlayerMovement::Awake() {
 }
 
 void PlayerMovement::Start() {
-    if (!ladderGenerator) {
-        run().scene.Walk([this](engine::GameObject& object) {
-            if (!ladderGenerator) ladderGenerator = object.GetComponent<LadderGenerator>();
-        });
-    }
-    if (LadderGenerator* generator = ladderGenerator.Get()) {
+    if (auto* generator = run().scene.FindObjectOfType<LadderGenerator>()) {
+        ladderGenerator = generator;
         stepDistance = 2 * generator->stepDistance;
     }
     if (rHand) rHand->SetStepDistance(stepDistance, 0);

@@ -37,22 +37,19 @@ std::string ScoreSc::Format00(float value) {
 }
 
 void ScoreSc::UpdateScoreTxt() {
-    ++countRun_;
+    StopSequence("increaseScoreOvertime");
     if (anim) anim->SetBool("ScoreIncreasing", true);
-    StartSequence(increaseScoreOvertime());
+    StartSequence("increaseScoreOvertime", increaseScoreOvertime());
 }
 
 engine::Sequence ScoreSc::increaseScoreOvertime() {
-    int mine = countRun_;
     float frame = std::max(run().time.deltaTime, 1e-4f);
     float step = std::max((static_cast<float>(score) - currentDisplayedScore) / (increaseTime / frame), 1.0f);
     while (currentDisplayedScore < static_cast<float>(score)) {
         co_await engine::EndOfFrame();
-        if (mine != countRun_) co_return;
         currentDisplayedScore += step;
         if (scoreTxt) scoreTxt->text = Format00(std::min(currentDisplayedScore, static_cast<float>(score)));
         if (currentDisplayedScore < static_cast<float>(score)) co_await engine::NextFrame();
-        if (mine != countRun_) co_return;
     }
     currentDisplayedScore = static_cast<float>(score);
     GameData::main().score = score;

@@ -39,5 +39,4 @@ public:
 
 private:
     engine::Sequence increaseScoreOvertime();
-    int countRun_ = 0;
 };

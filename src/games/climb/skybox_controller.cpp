@@ -43,6 +43,7 @@ void SkyboxController::LoadSkies() {
 }
 
 void SkyboxController::Start() {
+    if (cam) cam->skybox = skyboxMain;
     if (!skyboxs.empty()) ChangeSkybox(skyboxs.front(), 0);
     height = kStartHeight;
     skyboxMain->SetFloat(kHeight, kStartHeight);
@@ -51,12 +52,6 @@ void SkyboxController::Start() {
 void SkyboxController::Update() {
     float current = skyboxMain->GetFloat(kHeight, kStartHeight);
     skyboxMain->SetFloat(kHeight, engine::SmoothDamp(current, height, velocity, smoothFactor, run().time.deltaTime));
-    if (cam) {
-        cam->skyTop = engine::Color{skyboxMain->GetColor(kTop).r, skyboxMain->GetColor(kTop).g,
-                                    skyboxMain->GetColor(kTop).b, 1};
-        cam->skyHorizon = engine::Color{skyboxMain->GetColor(kBottom).r, skyboxMain->GetColor(kBottom).g,
-                                        skyboxMain->GetColor(kBottom).b, 1};
-    }
 }
 
 void SkyboxController::SetHeight(int combo) {

@@ -12,10 +12,23 @@ void StepSc::Describe(engine::ClassBuilder<StepSc>& c) {
     c.Field("stepType", &StepSc::stepType);
     c.Field("anim", &StepSc::anim);
     c.Field("animType", &StepSc::animType);
+    c.Field("model", &StepSc::model);
+    c.Field("barNode", &StepSc::barNode);
+    c.Field("grip", &StepSc::grip);
 }
 
 void StepSc::Start() {
     if (anim && anim->isActiveAndEnabled()) anim->SetInteger("Type", animType);
+    if (model && grip && !barNode.empty()) bar_ = model->Node(barNode);
+}
+
+void StepSc::LateUpdate() {
+    // Only a moving rung's grip has anything to follow; the others leave the per-frame list at once.
+    if (!bar_) {
+        Component::LateUpdate();
+        return;
+    }
+    grip->SetPosition(bar_->position());
 }
 
 void StepSc::StopAnimation() {

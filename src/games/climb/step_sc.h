@@ -7,8 +7,10 @@
 ///     {"name": "RungMoving", "StepSc": {"stepType": "LeftOrRight", "anim": "@", "animType": 2}, ...}
 
 #include <span>
+#include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/render/world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -20,11 +22,19 @@ public:
     engine::Ref<engine::Animator> anim;
     /// Which of the moving rung's animations its animator plays ("Type").
     int animType = 0;
+    /// A moving rung: the model whose node `barNode` slides, and the object with the grip's collider that follows it.
+    engine::Ref<engine::ModelInstance> model;
+    std::string barNode;
+    engine::Ref<engine::GameObject> grip;
 
     static void Describe(engine::ClassBuilder<StepSc>& c);
     void Start() override;
+    void LateUpdate() override;
     /// Holds the rung where it is.
     void StopAnimation();
+
+private:
+    engine::Ref<engine::GameObject> bar_;
 };
 
 std::span<const engine::EnumEntry<StepSc::StepType>> EnumNames(StepSc::StepType);

@@ -26,6 +26,7 @@ bool WorldHas(engine::GameObject& world, const char* name) {
 void UIHomeLadder::Describe(engine::ClassBuilder<UIHomeLadder>& c) {
     c.Base<UIHomeBase>();
     c.Field("objLogo", &UIHomeLadder::objLogo);
+    c.Field("lightEuler", &UIHomeLadder::lightEuler);
 }
 
 void UIHomeLadder::Awake() {
@@ -43,6 +44,11 @@ void UIHomeLadder::LoadBackdrop() {
         camera->object().SetPosition(kCameraPosition);
         camera->object().SetLocalEulerAngles(kCameraEuler);
     }
+    if (engine::Light* light = root->lightMain.Get(); light && !lightTurned_) {
+        lightRotation_ = light->object().localRotation();
+        light->object().SetLocalEulerAngles(lightEuler);
+        lightTurned_ = true;
+    }
     engine::GameObject* world = root->objMainWorld.Get();
     if (!world) return;
     // A return to the home screen over a world that nobody cleared keeps the meadow it already has.
@@ -54,6 +60,12 @@ void UIHomeLadder::LoadBackdrop() {
         instance.name = key;
         root->AddObjToMainWorld(&instance);
     }
+}
+
+void UIHomeLadder::OnDestroy() {
+    AppSceneBase* root = AppSceneBase::main();
+    if (lightTurned_ && root && root->lightMain) root->lightMain->object().SetLocalRotation(lightRotation_);
+    UIHomeBase::OnDestroy();
 }
 
 void UIHomeLadder::Start() {

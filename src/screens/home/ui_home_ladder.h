@@ -16,13 +16,22 @@ public:
     static constexpr float kFinishDelay = 0.5f;
 
     engine::Ref<engine::GameObject> objLogo;
+    /// Where the scene light shines from while the home view is shown. The camera looks up at the sky, so the
+    /// light comes from behind it and below, and the trees and clouds show their lit sides; it is put back when the
+    /// view goes.
+    glm::vec3 lightEuler{-30, -30, 0};
 
     static void Describe(engine::ClassBuilder<UIHomeLadder>& c);
     void Awake() override;
     void Start() override;
     void LayOut() override;
     void UpdateLanguage() override;
+    void OnDestroy() override;
 
     /// The camera's view of the meadow, and the trees and clouds when the main world has none yet.
     void LoadBackdrop();
+
+private:
+    glm::quat lightRotation_{1, 0, 0, 0};
+    bool lightTurned_ = false;
 };

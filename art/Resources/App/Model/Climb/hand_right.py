@@ -3,8 +3,9 @@ the climb's hand animator plays. The left hand is this model mirrored in x.
 
 Sized for a ladder whose rungs are one unit apart: SCALE times the handkit hand, gripping a rung of radius
 RUNG_RADIUS * SCALE. The model's origin is the rung's axis in the grip, so a hand object placed on a rung's centre
-line holds it. The forearm leans down and back towards the viewer, and its sleeve (material "Shirt") runs on far
-enough to leave the bottom of the screen; the skin has its own material "Skin".
+line holds it. The forearm leans out to the side, down and back towards the viewer, and its sleeve (material "Shirt") runs on far
+enough to leave the bottom of the screen; the skin has its own material "Skin". Colours are in display space, as the game's
+renderer shows them: the shirt's texture and the skin tone come out as picked.
 
 Clips (all end where "Idle" begins unless they say otherwise):
     Idle            2.0 s, loops: holding the rung, a slow squeeze and sway.
@@ -21,10 +22,11 @@ import numpy as np
 from gltf import multiply, quaternion
 from handkit import Build, blend, ease, grip_pose, open_pose, splayed_pose
 
-SCALE = 2.2
-ARM = (-0.12, -0.9, 0.42)  # From the wrist towards the elbow: in towards the body, down and back.
+SCALE = 3.0
+ARM = (0.38, -0.88, 0.28)  # From the wrist towards the elbow: out to the side, down and back towards the viewer.
 SLEEVE_END = 1.45  # Before scaling: the sleeve runs this far from the wrist.
-SLEEVE_RADII = (0.066, 0.058)  # Before scaling: a loose, chunky sleeve.
+SLEEVE_RADII = (0.062, 0.052)  # Before scaling: a loose, chunky sleeve.
+CUFF = 0.075  # Before scaling: the sleeve ends this far from the wrist.
 IDLE_SQUEEZE = 0.15
 
 
@@ -80,7 +82,7 @@ def finish(phase_shift, waves=3, length=2.0):
 
 def main():
     doc, bones = Build(arm=ARM, sleeve_end=SLEEVE_END, sleeve_material="Shirt", scale=SCALE, origin="grip",
-                       sleeve_radii=SLEEVE_RADII).document()
+                       sleeve_radii=SLEEVE_RADII, display_colours=True, cuff=CUFF).document()
     clips = (("Idle", 2.0, idle), ("OpenAndClose", 0.3, open_and_close), ("DidntCatch", 0.5, didnt_catch),
              ("FallDownHand", 1.0, fall(0.0, 20.0)), ("FallTopHand", 1.1, fall(0.1, -26.0)),
              ("FinishDownHand", 2.0, finish(0.0)), ("FinishTopHand", 2.0, finish(np.pi)))

@@ -19,13 +19,13 @@ import gltf
 import shapes
 import wood
 
-RUNG_RADIUS = 0.088
-RAIL_X = 0.70
-RAIL_SIZE = (0.15, 0.18)  # Across (x) and deep (z).
+RUNG_RADIUS = 0.12
+RAIL_X = 0.74
+RAIL_SIZE = (0.17, 0.30)  # Across (x) and deep (z): deeper than a rung, which ends inside it.
 GRIP_X = 0.47
 HALF_END = 0.14
-KNOB_RADIUS = 0.11
-SLIDE_X, BAR_LENGTH = 0.40, 0.44
+KNOB_RADIUS = 0.15
+SLIDE_X, BAR_LENGTH = 0.42, 0.46
 WOOD, LEFT, RIGHT, MOVING = "#C98A4B", "#F88816", "#4CC26B", "#9B5CE5"
 SEGMENTS = 14
 FPS = 30
