@@ -40,8 +40,11 @@ constexpr int kHeartPunchVibrato = 10;
 // The canvas's short side is this many units, in either orientation.
 constexpr float kShortSide = 1080;
 // The how-to card's height with and without the row of key caps.
-constexpr float kHowToTallHeight = 620;
-constexpr float kHowToShortHeight = 500;
+constexpr float kHowToTallHeight = 640;
+constexpr float kHowToShortHeight = 450;
+// Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
+constexpr float kHintsAboveButtons = 330;
+constexpr float kHintsBottom = 40;
 
 int StoredInt(const char* key) {
     return Run::Current().prefs().GetInt(key, 0);
@@ -75,6 +78,7 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Field("scoreGameOver", &UIFunctions::scoreGameOver);
     c.Field("controlChoice", &UIFunctions::controlChoice);
     c.Field("tutorial", &UIFunctions::tutorial);
+    c.Field("startHints", &UIFunctions::startHints);
     c.Field("keyHints", &UIFunctions::keyHints);
     c.Field("heartBrokenImg", &UIFunctions::heartBrokenImg);
     c.Handler("TapStart", &UIFunctions::TapStart);
@@ -141,12 +145,25 @@ void UIFunctions::Start() {
 
 void UIFunctions::Update() {
     FitScaler();
+    const Input& input = run().system<Input>();
     if (keyHintsShown_ || !tapSpace || !tapSpace->activeInHierarchy()) return;
     // A pointer that moves with no button held is a mouse: this is a desktop, so show the keys too.
-    const Input& input = run().system<Input>();
     glm::vec2 pointer = input.pointerPosition();
     if (pointer != lastPointer_ && !input.GetPointer(0) && !input.GetPointerUp(0)) ShowKeyHints(true);
     lastPointer_ = pointer;
+}
+
+void UIFunctions::LateUpdate() {
+    // The climber takes no keys before the start and during the tutorial, so the canvas does: a keyboard player
+    // starts and gets through the tutorial too. After the climber's own turn, so that one key does not count twice.
+    const Input& input = run().system<Input>();
+    bool key = input.GetKeyDown("space") || input.GetKeyDown("s");
+    if (!key || paused_) return;
+    if (tapSpace && tapSpace->activeSelf() && !isShoping) {
+        TapStart();
+    } else if (tutorial && tutorial->activeSelf()) {
+        TutoFunc();
+    }
 }
 
 void UIFunctions::OnDestroy() {
@@ -333,6 +350,7 @@ void UIFunctions::SetButtonsControlState(bool state) {
     if (gameManager) gameManager->buttonsControl = buttons;
     ClimbPrefs::SetBool(kButtons, buttons);
     if (panelControlButtons) panelControlButtons->SetActive(buttons);
+    if (startHints) startHints->SetOffsetMin({0, buttons ? kHintsAboveButtons : kHintsBottom});
 }
 
 void UIFunctions::TutoFunc() {
