@@ -20,7 +20,7 @@ TRUNK = "#9A6440"
 LEAVES = ("#4CC26B", "#3DAA5E", "#6CD27F")
 FLOWERS = ("#FFFFFF", "#FFC933", "#FF8FB1")
 CLOUD_TOP, CLOUD_BOTTOM = "#FFFFFF", "#E4EDF8"
-CLOUD_LIFT = 3.0  # How far a cloud's normals are bent upwards: soft and evenly lit, never a dark belly.
+CLOUD_LIFT = 1.0  # How far a cloud's normals are bent upwards: soft and evenly lit, never a dark belly.
 MEADOW_RADIUS = 60.0
 FLAT_RADIUS = 6.0
 SEED = 5
@@ -140,7 +140,8 @@ def cloud(puffs):
     high = (array[:, :3] + array[:, 3:]).max(axis=0) + 0.2
     mesh = shapes.surface_nets(field, low, high, CLOUD_STEP)
     bent = mesh.normals + np.array((0.0, CLOUD_LIFT, 0.0))
-    mesh.normals = bent / np.linalg.norm(bent, axis=1, keepdims=True)
+    length = np.linalg.norm(bent, axis=1, keepdims=True)
+    mesh.normals = np.where(length > 1e-6, bent / np.maximum(length, 1e-6), (0.0, 1.0, 0.0))
     height = shapes.smoothstep(CLOUD_FLOOR, CLOUD_FLOOR + 1.0, mesh.positions[:, 1])[:, None]
     top, bottom = np.array(gltf.display(CLOUD_TOP)), np.array(gltf.display(CLOUD_BOTTOM))
     mesh.colours = bottom * (1 - height) + top * height
