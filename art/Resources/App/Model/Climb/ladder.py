@@ -83,7 +83,7 @@ def moving_rung():
     bar = along_x(shapes.capsule(RUNG_RADIUS, BAR_LENGTH, segments=SEGMENTS, rings=4, stations=4))
     bar = bar.moved(-BAR_LENGTH / 2, 0, 0)
     bar_factor = wood.painted(bar, MOVING)
-    pegs = shapes.merge(*[shapes.icosphere(0.05, 1).transformed(shapes.scaling(0.6, 1, 1)).moved(side * (RAIL_X
+    pegs = shapes.merge(*[shapes.icosphere(0.09, 1).transformed(shapes.scaling(0.7, 1, 1)).moved(side * (RAIL_X
                           - RAIL_SIZE[0] / 2), 0, 0) for side in (-1, 1)])
     peg_factor = wood.painted(pegs, MOVING, seed=4)
     doc = gltf.Document()
