@@ -115,7 +115,8 @@ def cap(outline, height, facing_up):
 
 def rails():
     outline = shapes.rounded_outline(RAIL_SIZE[0], RAIL_SIZE[1], 0.05, steps=3)
-    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, 9)), cap(outline, 2.0, True), cap(outline, 0.0, False))
+    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, 9)), cap(outline, 2.0, True),
+                        cap(outline, 0.0, False))
     both = shapes.merge(side.moved(-RAIL_X, 0, 0), side.moved(RAIL_X, 0, 0))
     return both
 
