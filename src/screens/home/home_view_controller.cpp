@@ -120,7 +120,7 @@ void HomeViewController::ShowPrivacyDataGuide() {
 // Ads.
 
 void HomeViewController::ShowAd() {
-    if (Device::main().isScreenShot || !PrivacyAccepted()) return;
+    if (!PrivacyAccepted()) return;
     ShowAdInternal();
 }
 
