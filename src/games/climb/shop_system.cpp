@@ -12,6 +12,7 @@
 #include "games/climb/game_manager2.h"
 #include "games/climb/item_card.h"
 #include "games/climb/player_customize.h"
+#include "ui/widgets/ui_text.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ void ShopSystem::Describe(ClassBuilder<ShopSystem>& c) {
     c.Field("blockScroll", &ShopSystem::blockScroll);
     c.Field("gameManager", &ShopSystem::gameManager);
     c.Field("items", &ShopSystem::items);
+    c.Field("caption", &ShopSystem::caption);
     c.Handler("DisplayShopPanel", &ShopSystem::DisplayShopPanel);
     c.Handler("HideApplyMenu", &ShopSystem::HideApplyMenu);
     c.Handler("ApplyForLeft", &ShopSystem::ApplyForLeft);
@@ -37,6 +39,7 @@ void ShopSystem::Start() {
     SpawnItems();
     SetShirtFromData();
     CenterEndPages();
+    ShowCaption();
 }
 
 void ShopSystem::LateUpdate() {
@@ -102,6 +105,13 @@ void ShopSystem::PageChanger(int page) {
     currentPage = page;
     ScaleUpItem(CardAt(currentPage));
     PlayHighlite();
+    ShowCaption();
+}
+
+void ShopSystem::ShowCaption() {
+    if (!caption) return;
+    bool locked = currentPage >= 0 && currentPage < static_cast<int>(items.size()) && !items[currentPage].unlocked;
+    caption->object().SetActive(locked);
 }
 
 void ShopSystem::DisplayShopPanel() {
@@ -119,6 +129,7 @@ void ShopSystem::DisplayApplyMenu(GameObject* pos, const ShopItem& item) {
     Tweens::Scale(*this, *applyMenu, 1.0f, kMenuOpenTime).SetEase(Ease::OutBack);
     if (blockScroll) blockScroll->SetActive(true);
     selectedItem = item;
+    ShowCaption();
 }
 
 void ShopSystem::KeepMenuOnScreen() {
@@ -134,6 +145,7 @@ void ShopSystem::KeepMenuOnScreen() {
 }
 
 void ShopSystem::HideApplyMenu() {
+    ShowCaption();
     if (applyMenu) Tweens::Scale(*this, *applyMenu, 0.0f, kMenuCloseTime);
     selectedItem = {};
     if (blockScroll) blockScroll->SetActive(false);

@@ -20,6 +20,7 @@
 
 class PlayerCustomize;
 class GameManager2;
+class UIText;
 
 class ShopSystem : public engine::Component {
 public:
@@ -35,6 +36,8 @@ public:
     engine::Ref<engine::GameObject> blockScroll;
     engine::Ref<GameManager2> gameManager;
     std::vector<ShopItem> items;
+    /// Says under the middle card that a locked shirt is unlocked by a video; hidden for a shirt one may wear.
+    engine::Ref<UIText> caption;
 
     static constexpr const char* kKeyLeftShirt = "LeftShirt";
     static constexpr const char* kKeyRightShirt = "RightShirt";
@@ -64,5 +67,6 @@ private:
     engine::GameObject* CardAt(int page) const;
     void CenterEndPages();
     void KeepMenuOnScreen();
+    void ShowCaption();
     void PlayHighlite();
 };

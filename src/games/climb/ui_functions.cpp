@@ -40,8 +40,11 @@ constexpr int kHeartPunchVibrato = 10;
 // The canvas's short side is this many units, in either orientation.
 constexpr float kShortSide = 1080;
 // The how-to card's height with and without the row of key caps.
-constexpr float kHowToTallHeight = 620;
-constexpr float kHowToShortHeight = 500;
+constexpr float kHowToTallHeight = 580;
+constexpr float kHowToShortHeight = 450;
+// Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
+constexpr float kHintsAboveButtons = 330;
+constexpr float kHintsBottom = 40;
 
 int StoredInt(const char* key) {
     return Run::Current().prefs().GetInt(key, 0);
@@ -75,6 +78,7 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Field("scoreGameOver", &UIFunctions::scoreGameOver);
     c.Field("controlChoice", &UIFunctions::controlChoice);
     c.Field("tutorial", &UIFunctions::tutorial);
+    c.Field("startHints", &UIFunctions::startHints);
     c.Field("keyHints", &UIFunctions::keyHints);
     c.Field("heartBrokenImg", &UIFunctions::heartBrokenImg);
     c.Handler("TapStart", &UIFunctions::TapStart);
@@ -333,6 +337,7 @@ void UIFunctions::SetButtonsControlState(bool state) {
     if (gameManager) gameManager->buttonsControl = buttons;
     ClimbPrefs::SetBool(kButtons, buttons);
     if (panelControlButtons) panelControlButtons->SetActive(buttons);
+    if (startHints) startHints->SetOffsetMin({0, buttons ? kHintsAboveButtons : kHintsBottom});
 }
 
 void UIFunctions::TutoFunc() {

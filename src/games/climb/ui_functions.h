@@ -64,7 +64,9 @@ public:
     engine::Ref<engine::GameObject> controlChoice;
     /// The tutorial overlay, hidden whenever no step is shown.
     engine::Ref<engine::GameObject> tutorial;
-    /// The desktop's key caps on the start overlay, shown only off Android.
+    /// The start overlay's words and card; they keep clear of the on-screen buttons.
+    engine::Ref<engine::GameObject> startHints;
+    /// The desktop's key caps on the start overlay, shown once the pointer is seen to be a mouse.
     engine::Ref<engine::GameObject> keyHints;
     /// The broken heart drawn over a lost heart.
     std::shared_ptr<engine::Sprite> heartBrokenImg;
