@@ -55,6 +55,13 @@ std::string LoopbackRequest::Header(std::string_view name) const {
     return {};
 }
 
+std::string LoopbackRequest::Param(std::string_view name) const {
+    for (const auto& [key, value] : params) {
+        if (key == name) return value;
+    }
+    return {};
+}
+
 class LoopbackServer::Impl {
 public:
     explicit Impl(Security security) : secure(security == Security::SelfSigned) {
@@ -126,6 +133,7 @@ void LoopbackServer::Handle(const std::string& path, std::function<LoopbackReply
     impl_->Route(path, [handler](const httplib::Request& request, httplib::Response& response) {
         LoopbackRequest seen{request.method, request.path, request.body, {}};
         for (const auto& [key, value] : request.headers) seen.headers.emplace_back(key, value);
+        for (const auto& [key, value] : request.params) seen.params.emplace_back(key, value);
         LoopbackReply reply = handler(seen);
         response.status = reply.status;
         for (const auto& [key, value] : reply.headers) response.set_header(key, value);

@@ -21,9 +21,13 @@ struct LoopbackRequest {
     std::string path;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// The query's values, decoded.
+    std::vector<std::pair<std::string, std::string>> params;
 
     /// The value of a header, the name in any case; empty when there is none.
     std::string Header(std::string_view name) const;
+    /// The value of a query parameter; empty when there is none.
+    std::string Param(std::string_view name) const;
 };
 
 struct LoopbackReply {

@@ -76,6 +76,8 @@ TEST_F(Views, OneLanguageWalkRefreshesEachNestedViewOnce) {
 }
 
 TEST_F(Views, AViewHiddenForTheStoreReviewStaysHiddenWhenTheReviewEnds) {
+    // The start-up store check has no store to ask here, and a failed check opens the gate: close it again.
+    ui.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 0);
     engine::GameObject& gated = ui.Place("Test/Gated");
     ui.app->Frame();
     EXPECT_FALSE(gated.activeSelf());

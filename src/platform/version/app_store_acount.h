@@ -5,7 +5,8 @@
 ///
 ///     std::string id = AppStoreAcount::main().GetAcountInfo("huawei", "quorvat", AppStoreAcount::Type_ClientId);
 ///
-/// A missing or unreadable file, store, account or field gives an empty text (the file's fault is logged once).
+/// A missing or unreadable file, store, account or field gives an empty text (the file's fault is logged, never its
+/// content). Nothing is ever written back.
 
 #include <memory>
 #include <string>

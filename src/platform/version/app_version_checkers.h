@@ -6,7 +6,8 @@
 ///     auto checker = std::make_unique<AppVersionGP>();
 ///     checker->StartParseVersion();
 ///
-/// Hosts come from the settings (store_hosts.h); a blank request host fails the check on the next frame.
+/// Hosts come from the settings (store_hosts.h); a blank request host fails the check on the next frame. These
+/// classes only learn versions: what a result means for the review gate is decided once, in `ParseFinished`.
 
 #include <string>
 

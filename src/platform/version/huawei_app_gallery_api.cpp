@@ -61,6 +61,7 @@ HuaweiAppGalleryApi::~HuaweiAppGalleryApi() {
 }
 
 void HuaweiAppGalleryApi::Init() {
+    run_ = &engine::Run::Current();
     std::string acount = Config::main().GetAppStoreAcount(kStore);
     AppStoreAcount& accounts = AppStoreAcount::main();
     ClientId = accounts.GetAcountInfo(kStore, acount, AppStoreAcount::Type_ClientId);
@@ -88,7 +89,7 @@ std::string HuaweiAppGalleryApi::VersionUrl(const std::string& appId) const {
 std::string HuaweiAppGalleryApi::WaitFor(std::string Shared::*field) {
     // Runs on a worker: it reads the shared fields only.
     std::shared_ptr<Shared> shared = shared_;
-    engine::TaskPool& tasks = engine::Run::Current().tasks;
+    engine::TaskPool& tasks = run_->tasks;
     auto deadline = std::chrono::steady_clock::now() + kWorkerGuard;
     while (!tasks.StopRequested() && std::chrono::steady_clock::now() < deadline) {
         {
@@ -108,7 +109,7 @@ std::string HuaweiAppGalleryApi::WaitForToken() {
         start = !std::exchange(shared_->tokenRequested, true);
     }
     if (start) {
-        engine::Run::Current().mainThread.Post([] { HuaweiAppGalleryApi::main().StartGetToken(); });
+        run_->mainThread.Post([] { HuaweiAppGalleryApi::main().StartGetToken(); });
     }
     std::string token = WaitFor(&Shared::accessToken);
     return token.empty() ? std::string(kTokenPlaceholder) : token;
@@ -128,6 +129,12 @@ engine::Task<std::string> HuaweiAppGalleryApi::GetToken() {
 
 engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& appId) {
     if (std::string version = appVersion(); !version.empty()) return Answered(version);
+    if (StoreHosts::Base(StoreHosts::KEY_HUAWEI_API).empty()) {
+        // Nothing to ask: both requests would fail on the next frame, so the answer is known now.
+        if (accessToken().empty()) OnRequestFinishedToken(engine::HttpResponse{.failure = engine::HttpFailure::BadUrl});
+        OnRequestFinishedVersion(engine::HttpResponse{.failure = engine::HttpFailure::BadUrl});
+        return Answered(appVersion());
+    }
     return engine::Run::Current().tasks.Start([this, appId] {
         WaitForToken();
         bool start = false;
@@ -137,7 +144,7 @@ engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& app
             start = !std::exchange(shared_->versionRequested, true);
         }
         if (start) {
-            engine::Run::Current().mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
+            run_->mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
         }
         std::string version = WaitFor(&Shared::appVersion);
         return version.empty() ? std::string(kVersionUnknown) : version;

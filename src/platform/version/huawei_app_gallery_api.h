@@ -18,6 +18,10 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/tasks.h"
 
+namespace engine {
+class Run;
+}
+
 class HuaweiAppGalleryApi : public Singleton<HuaweiAppGalleryApi> {
 public:
     static constexpr double kRequestTimeoutSeconds = 15;
@@ -62,5 +66,7 @@ private:
     std::string Redact(std::string text) const;
 
     std::shared_ptr<Shared> shared_;
+    /// The run this client belongs to, for the workers, which must not ask for the current one.
+    engine::Run* run_ = nullptr;
     std::atomic<engine::HttpRequestId> reqHttpToken_{0};
 };

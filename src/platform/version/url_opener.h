@@ -1,7 +1,8 @@
 #pragma once
 /// Opening a web page or a mail form outside the app, on any platform: the one call the screens use. It goes to the
 /// Android side's URL opener (class "url", method "open"); on the desktop the system browser answers. Only http,
-/// https and mailto are ever opened: any other text is refused here and logged.
+/// https and mailto are ever opened: any other text is refused here and logged. Not for store apps: a store page in
+/// the store's own app is `AppVersion::GotoToAppstoreApp`'s market intent.
 ///
 ///     if (!OpenUrl(AppVersion::main().strUrlAppstore())) showNothing();
 

@@ -1,0 +1,126 @@
+#pragma once
+/// A small app for the store-check tests: an overlay that points every store and service host at one loopback
+/// server, names the channel, the installed version and the app ids, and holds a store account; played by AppRun on
+/// a stepped clock. The scene has no root component unless one is given, so a test starts the check itself.
+///
+///     VersionFixture fixture({.channel = "gp"});
+///     fixture.server.Reply("/store/apps/details", 200, page);
+///     AppRun app(fixture.Options());
+///     AppVersion::main().StartParseVersion();
+///     fixture.Until(app, [&] { return finished > 0; });
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "support/app_run.h"
+#include "support/loopback_server.h"
+#include "support/scratch_folder.h"
+
+namespace ladder::testing {
+
+struct VersionSetup {
+    std::string channel = "xiaomi";
+    std::string version = "1.9.0";
+    engine::Platform platform = engine::Platform::Android;
+    std::string scene = R"({"name": "Main"})";
+};
+
+inline constexpr const char* kPackage = "com.quorvat.ladder";
+inline constexpr const char* kClientId = "cid-42";
+inline constexpr const char* kClientSecret = "s3cr3t-value";
+inline constexpr const char* kToken = "tok-123";
+
+class VersionFixture {
+public:
+    explicit VersionFixture(VersionSetup setup = {}) : setup_(std::move(setup)) {
+        std::string host = server.Url("");
+        overlay.Write("Resources/Scenes/Main.prefab", setup_.scene);
+        overlay.Write("Resources/ConfigData/config/services.json",
+                      R"({"version_server": ")" + host + R"(", "web_home": ")" + host + R"(", "play_store": ")" + host +
+                          R"(", "apple_lookup": ")" + host + R"(", "huawei_api": ")" + host + R"(",
+                          "apple_pages": "https://apple.test", "play_store_page": "https://play.test",
+                          "appgallery_page": "https://gallery.test", "huawei_page": "http://huawei.test",
+                          "xiaomi_market": "http://mi.test", "taptap_page": "https://tap.test",
+                          "microsoft_store": "https://ms.test"})");
+        overlay.Write("StreamingAssets/app_info.json",
+                      R"({"name": "Sky Ladder", "package": ")" + std::string(kPackage) + R"(", "version": ")" +
+                          setup_.version + R"(", "channel": ")" + setup_.channel + R"("})");
+        overlay.Write("StreamingAssets/GameData/common/channel.json",
+                      R"({"channel_android": ")" + setup_.channel + R"("})");
+        const char* platformFile = R"({"APPID": {"xiaomi": "2882", "huawei": "104", "taptap": "777", "appstore": "1500",
+                                   "microsoft": "9NB"}, "SHARE": {"HAVE_SHARE": false, "platform": []},
+                                   "HAVE_INTRODUCE": false, "APPTONGJI_ID": "0"})";
+        overlay.Write("Resources/ConfigData/config/config_android.json", platformFile);
+        overlay.Write("Resources/ConfigData/config/config_ios.json", platformFile);
+        overlay.Write("Resources/ConfigData/config/config_win.json", platformFile);
+        overlay.Write("Resources/ConfigDataCommon/appstore/AppStoreAcount.json",
+                      R"({"huawei": [{"name": "other", "ClientId": "wrong"}, {"name": "quorvat", "ClientId": ")" +
+                          std::string(kClientId) + R"(", "ClientSecret": ")" + kClientSecret + R"("}]})");
+    }
+
+    AppRunOptions Options() const { return AppRunOptions{.overlays = {overlay.path()}, .platform = setup_.platform}; }
+
+    /// Steps frames with a little real time between them, so that a loopback reply arrives well inside the checks'
+    /// stepped time-outs however busy the machine is. False when `done` did not hold within `seconds` of steps.
+    static bool Until(AppRun& app, const std::function<bool()>& done, double seconds = 10) {
+        for (int frame = 0; frame < seconds * 60 && !done(); ++frame) {
+            app.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    static bool GateStored(AppRun& app) { return app.run().prefs().GetInt("app_check_finished", 0) == 1; }
+
+    support::LoopbackServer server;
+    ScratchFolder overlay;
+
+private:
+    VersionSetup setup_;
+};
+
+/// Every log line, the debug ones included, while it lives; take it after the AppRun is made (a run's start sets the
+/// debug switch from its options).
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetSink([this](engine::LogLevel, const std::string& line) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+        });
+        engine::Log::debugEnabled = true;
+    }
+    ~LogCapture() {
+        engine::Log::debugEnabled = false;
+        engine::Log::SetSink(nullptr);
+    }
+    std::vector<std::string> Lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    /// The place of the first line that holds `text`, or -1.
+    int Find(const std::string& text) const {
+        std::vector<std::string> lines = Lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    int Count(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : Lines()) count += line.find(text) != std::string::npos;
+        return count;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace ladder::testing
