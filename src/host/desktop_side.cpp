@@ -89,7 +89,7 @@ void DesktopSide::AddAppInformation() {
     // A desktop cannot shake: the climb's catches and falls say so in the log instead.
     answers_[{kCommonUtils, "vibrate"}] = [](const engine::NativeCall& call) {
         int ms = call.args.empty() ? 0 : call.args[0].AsInt();
-        engine::Log::Info("Vibrate ", ms, " ms");
+        engine::Log::Debug("Android side: vibrate ", ms, " ms");
         return engine::NativeValue();
     };
     // A desktop window has no status bar or navigation bar.

@@ -32,6 +32,9 @@ void CameraController::Shoping(bool active) {
 
 void CameraFollow::Describe(engine::ClassBuilder<CameraFollow>& c) {
     c.Field("follow", &CameraFollow::follow);
+    c.Field("cam", &CameraFollow::cam);
+    c.Field("fieldOfViewPortrait", &CameraFollow::fieldOfViewPortrait);
+    c.Field("fieldOfViewLandscape", &CameraFollow::fieldOfViewLandscape);
     c.Field("smoothFactor", &CameraFollow::smoothFactor);
     c.Field("rHand", &CameraFollow::rHand);
     c.Field("lHand", &CameraFollow::lHand);
@@ -47,6 +50,7 @@ glm::vec3 CameraFollow::Target() const {
 }
 
 void CameraFollow::LateUpdate() {
+    if (cam) cam->fieldOfView = cam->aspect() > 1 ? fieldOfViewLandscape : fieldOfViewPortrait;
     glm::vec3 now = object().position();
     object().SetPosition(engine::SmoothDamp(now, Target(), velocity, smoothFactor, run().time.deltaTime));
 }

@@ -8,6 +8,7 @@
 ///     cam->DidntCatch();
 
 #include "engine/animation/animator.h"
+#include "engine/render/world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -25,10 +26,14 @@ public:
     void Shoping(bool active);
 };
 
-/// Moves its object towards the middle of the two hands, with critically damped smoothing.
+/// Moves its object towards the middle of the two hands, with critically damped smoothing. On a wide screen the
+/// camera below narrows its view, so that the hands stay as large as on a tall one.
 class CameraFollow : public engine::Component {
 public:
     engine::Ref<engine::GameObject> follow;
+    engine::Ref<engine::Camera> cam;
+    float fieldOfViewPortrait = 78;
+    float fieldOfViewLandscape = 56;
     glm::vec3 velocity{0};
     float smoothFactor = 0.2f;
     engine::Ref<engine::GameObject> rHand, lHand;

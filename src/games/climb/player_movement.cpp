@@ -86,7 +86,10 @@ void PlayerMovement::ReadInput() {
     }
     if (input.GetKeyDown("space") && CanAct()) Tap();
     if (input.GetKeyDown("s") && CanAct()) Swipe();
-    if (pressLive_ && now - tapTime > kHoldSeconds && pointer.x == touchPos.x && CanAct()) Tap();
+    // Held: only while the finger is still down, so that a long press lifted where it began is not a tap.
+    if (pressLive_ && input.GetPointer() && now - tapTime > kHoldSeconds && pointer.x == touchPos.x && CanAct()) {
+        Tap();
+    }
     if (input.GetPointerUp()) {
         if (pressLive_ && CanAct() && now - tapTime < kReleaseSeconds) {
             if (std::abs(touchPos.x - pointer.x) > minSwipeDis) {

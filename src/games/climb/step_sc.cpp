@@ -19,16 +19,13 @@ void StepSc::Describe(engine::ClassBuilder<StepSc>& c) {
 
 void StepSc::Start() {
     if (anim && anim->isActiveAndEnabled()) anim->SetInteger("Type", animType);
-    if (model && grip && !barNode.empty()) bar_ = model->Node(barNode);
-}
-
-void StepSc::LateUpdate() {
-    // Only a moving rung's grip has anything to follow; the others leave the per-frame list at once.
-    if (!bar_) {
-        Component::LateUpdate();
-        return;
+    // The grip rides on the sliding bar of the model, so the bar's collider goes where the bar is drawn.
+    if (model && grip && !barNode.empty()) {
+        if (engine::GameObject* bar = model->Node(barNode)) {
+            grip->SetParent(bar, false);
+            grip->SetLocalPosition({0, 0, 0});
+        }
     }
-    grip->SetPosition(bar_->position());
 }
 
 void StepSc::StopAnimation() {

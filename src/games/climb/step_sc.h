@@ -22,19 +22,15 @@ public:
     engine::Ref<engine::Animator> anim;
     /// Which of the moving rung's animations its animator plays ("Type").
     int animType = 0;
-    /// A moving rung: the model whose node `barNode` slides, and the object with the grip's collider that follows it.
+    /// A moving rung: the model whose node `barNode` slides, and the object with the grip's collider that rides on it.
     engine::Ref<engine::ModelInstance> model;
     std::string barNode;
     engine::Ref<engine::GameObject> grip;
 
     static void Describe(engine::ClassBuilder<StepSc>& c);
     void Start() override;
-    void LateUpdate() override;
     /// Holds the rung where it is.
     void StopAnimation();
-
-private:
-    engine::Ref<engine::GameObject> bar_;
 };
 
 std::span<const engine::EnumEntry<StepSc::StepType>> EnumNames(StepSc::StepType);
