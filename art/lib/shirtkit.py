@@ -13,6 +13,8 @@ again on the far side.
 
 import math
 
+from gltf import LIT  # The game's light brightens the sleeve this much: the cloth is drawn that much darker.
+
 TILE = 256
 INK = "#24324A"
 CARD, CARD_LIP = "#FFF8EC", "#EFDDBF"
@@ -99,9 +101,13 @@ def tile(number):
 
 def texture_svg(number):
     name = SHIRTS[number][0]
+    k = f"{1 / LIT:.4f}"
+    darker = (f'<filter id="lit" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+              f'values="{k} 0 0 0 0 0 {k} 0 0 0 0 0 {k} 0 0 0 0 0 1 0"/></filter>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{TILE}" height="{TILE}" viewBox="0 0 {TILE} {TILE}">\n'
-            f'  <!-- Shirt {number}, {name}: one tile of the sleeve\'s cloth, repeating both ways. -->\n'
-            f'  {tile(number)}\n</svg>\n')
+            f'  <!-- Shirt {number}, {name}: one tile of the sleeve\'s cloth, repeating both ways, drawn darker by '
+            f'the light\'s brightening. -->\n'
+            f'  <defs>{darker}</defs>\n  <g filter="url(#lit)">{tile(number)}</g>\n</svg>\n')
 
 
 # The card: a T-shirt cut from the cloth, on a cream card with a soft shadow.

@@ -28,16 +28,19 @@ constexpr const char* kInk = "#24324A";
 constexpr const char* kInkSoft = "#6B7587";
 constexpr const char* kCard = "#FFF8EC";
 constexpr const char* kCloseButton = "#1495B4";
+constexpr const char* kCloseButtonLip = "#0E6F87";
 /// The layer that templates call "UI".
 constexpr int kUiLayer = 5;
 constexpr int kTopSortingOrder = 32000;
 constexpr float kDimAlpha = 0.55f;
-constexpr float kShadowAlpha = 0.18f;
+constexpr float kShadowAlpha = 0.14f;
 constexpr glm::vec2 kCardSize{880, 760};
 constexpr glm::vec2 kButtonSize{420, 150};
 constexpr float kShadowDrop = 14;
+constexpr float kLipDrop = 12;
 constexpr int kRoundTexture = 128;
 constexpr float kRoundRadius = 56;
+/// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
 constexpr glm::vec2 kReference{1080, 1920};
 
 /// What the ad classes were last told, for the messages that name a source.
@@ -217,10 +220,13 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     Box(run, root, "Shadow", kCardSize, {0, -kShadowDrop}, engine::Color{0, 0, 0, kShadowAlpha}, round);
     engine::GameObject& card = Box(run, root, "Card", kCardSize, {0, 0}, engine::Color::Hex(kCard), round).object();
     Label(run, card, "Tag", "Stand-in for an ad", 40, {760, 70}, {0, 290}, kInkSoft);
-    Label(run, card, "Message", "This is where a video ad would play", 64, {760, 200}, {0, 150}, kInk);
-    panel->countdown = engine::Ref<engine::Text>(&Label(run, card, "Countdown", "3", 120, {300, 160}, {0, -40}, kInk));
+    Label(run, card, "Message", "This is where a video ad would play", 64, {760, 200}, {0, 160}, kInk);
+    panel->countdown = engine::Ref<engine::Text>(&Label(run, card, "Countdown", "3", 120, {300, 160}, {0, 0}, kInk));
+    panel->unit =
+        engine::Ref<engine::Text>(&Label(run, card, "Unit", "seconds left", 40, {500, 60}, {0, -100}, kInkSoft));
 
-    engine::Image& face = Box(run, card, "Close", kButtonSize, {0, -250}, engine::Color::Hex(kCloseButton), round);
+    Box(run, card, "CloseLip", kButtonSize, {0, -245 - kLipDrop}, engine::Color::Hex(kCloseButtonLip), round);
+    engine::Image& face = Box(run, card, "Close", kButtonSize, {0, -245}, engine::Color::Hex(kCloseButton), round);
     auto* button = face.object().AddComponent<engine::Button>();
     if (const engine::ClassInfo* info = run.registry().Find(kObjectName)) {
         button->onClick = engine::HandlerBinding{kObjectName, "OnClickClose", info};
@@ -235,7 +241,10 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
 void StandInAdPanel::FitToScreen() {
     // Fit the width in portrait and the height in landscape, so that the card fits either way.
     const engine::Screen& screen = run().screen;
-    if (scaler) scaler->matchWidthOrHeight = screen.width > screen.height ? 1.0f : 0.0f;
+    if (!scaler) return;
+    bool landscape = screen.width > screen.height;
+    scaler->referenceResolution = landscape ? glm::vec2(kReference.y, kReference.x) : kReference;
+    scaler->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
 }
 
 void StandInAdPanel::Update() {
@@ -251,7 +260,9 @@ void StandInAdPanel::Update() {
 }
 
 void StandInAdPanel::ShowRemaining() {
-    if (countdown) countdown->SetText(std::to_string(static_cast<int>(std::ceil(std::max(remaining, 0.0f)))));
+    int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
+    if (countdown) countdown->SetText(std::to_string(seconds));
+    if (unit) unit->SetText(seconds == 1 ? "second left" : "seconds left");
 }
 
 void StandInAdPanel::OnClickClose() {

@@ -35,7 +35,7 @@ public:
     float remaining = kSeconds;
     /// The video source that the app loaded; the finish message names it.
     std::string source;
-    engine::Ref<engine::Text> countdown;
+    engine::Ref<engine::Text> countdown, unit;
     engine::Ref<engine::CanvasScaler> scaler;
 
     static void Describe(engine::ClassBuilder<StandInAdPanel>& c);

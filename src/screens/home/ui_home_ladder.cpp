@@ -27,6 +27,7 @@ void UIHomeLadder::Describe(engine::ClassBuilder<UIHomeLadder>& c) {
     c.Base<UIHomeBase>();
     c.Field("objLogo", &UIHomeLadder::objLogo);
     c.Field("lightEuler", &UIHomeLadder::lightEuler);
+    c.Field("logoLettering", &UIHomeLadder::logoLettering);
 }
 
 void UIHomeLadder::Awake() {
@@ -71,7 +72,11 @@ void UIHomeLadder::OnDestroy() {
 void UIHomeLadder::Start() {
     UIHomeBase::Start();
     if (objLogo && uiHomeCenterBar) {
-        if (auto* between = objLogo->GetComponent<LayOutBetween>()) between->targetMain = &uiHomeCenterBar->object();
+        // A logo may carry one rule for each orientation; each places it above the centre bar.
+        for (auto& component : objLogo->components()) {
+            if (auto* between = dynamic_cast<LayOutBetween*>(component.get()))
+                between->targetMain = &uiHomeCenterBar->object();
+        }
     }
     LayOut();
     OnUIDidFinish(kFinishDelay);
@@ -84,5 +89,8 @@ void UIHomeLadder::LayOut() {
 
 void UIHomeLadder::UpdateLanguage() {
     UIHomeBase::UpdateLanguage();
-    if (TextName) TextName->SetText(Common::GetAppNameDisplay());
+    if (!TextName) return;
+    std::string name = Common::GetAppNameDisplay();
+    TextName->SetText(name);
+    TextName->SetVisible(name != logoLettering);
 }

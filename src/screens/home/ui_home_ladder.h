@@ -6,6 +6,8 @@
 ///
 ///     {"name": "UIHomeLadder", "UIHomeLadder": {"objLogo": "@Logo", "TextName": "@Logo/Name"}}
 
+#include <string>
+
 #include "engine/scene/handle.h"
 #include "screens/home/ui_home_base.h"
 
@@ -20,6 +22,9 @@ public:
     /// light comes from behind it and below, and the trees and clouds show their lit sides; it is put back when the
     /// view goes.
     glm::vec3 lightEuler{-30, -30, 0};
+    /// The name that the logo's own lettering spells; the name text shows only when the app's name in the current
+    /// language is another.
+    std::string logoLettering;
 
     static void Describe(engine::ClassBuilder<UIHomeLadder>& c);
     void Awake() override;

@@ -82,6 +82,7 @@ void LevelParseBase::StartParsePlaceList() {
     std::string path = ResManager::dirGameRes() + PLACE_LIST_FILE;
     if (!FileUtil::FileIsExist(path)) path = ResManager::dirCloudRes() + PLACE_LIST_FILE;
     Log::Debug("ParsePlaceList filepath =", path);
+    pathPlaceList_ = path;
     ParsePlaceList(FileUtil::ReadDataAuto(path));
 }
 
@@ -94,12 +95,12 @@ void LevelParseBase::ParsePlaceList(const std::optional<std::vector<uint8_t>>& d
     std::string error;
     auto root = JsonUtil::TryParse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), &error);
     if (!root) {
-        Log::Warn("place list ", PLACE_LIST_FILE, ": ", error);
+        Log::Warn(pathPlaceList_, ": ", error);
         return;
     }
     const Json* entries = PlaceEntries(*root);
     if (!entries) {
-        Log::Warn("place list ", PLACE_LIST_FILE, ": no \"places\" or \"items\" array");
+        Log::Warn(pathPlaceList_, ": no \"places\" or \"items\" array");
         return;
     }
     for (int i = 0; i < static_cast<int>(entries->size()); ++i) {

@@ -61,6 +61,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<ItemInfo>> listPlace_;
+    /// The file the place list was read from last, for the messages about it.
+    std::string pathPlaceList_ = "place list";
 };
 
 class GameLevelParse : public LevelParseBase, public Singleton<GameLevelParse> {

@@ -3,9 +3,9 @@ the climb's hand animator plays. The left hand is this model mirrored in x.
 
 Sized for a ladder whose rungs are one unit apart: SCALE times the handkit hand, gripping a rung of radius
 RUNG_RADIUS * SCALE. The model's origin is the rung's axis in the grip, so a hand object placed on a rung's centre
-line holds it. The forearm leans out to the side, down and back towards the viewer, and its sleeve (material "Shirt") runs on far
-enough to leave the bottom of the screen; the skin has its own material "Skin". Colours are in display space, as the game's
-renderer shows them: the shirt's texture and the skin tone come out as picked.
+line holds it. The forearm leans out to the side, down and back towards the viewer, and its sleeve (material
+"Shirt") runs on far enough to leave the bottom of the screen; the skin has its own material "Skin". Colours are in
+display space, as the game's renderer shows them: the shirt's texture and the skin tone come out as picked.
 
 Clips (all end where "Idle" begins unless they say otherwise):
     Idle            2.0 s, loops: holding the rung, a slow squeeze and sway.

@@ -76,14 +76,14 @@ def slide(rest, move, start_right):
     return length, x_at
 
 
-MOVES = {"Move0": (1.0, 0.6, False), "Move1": (1.0, 0.6, True), "Move2": (0.8, 0.45, False)}
+MOVES = {"Move0": (1.0, 0.6, False), "Move1": (1.0, 0.6, True), "Move2": (0.9, 0.45, False)}
 
 
 def moving_rung():
     bar = along_x(shapes.capsule(RUNG_RADIUS, BAR_LENGTH, segments=SEGMENTS, rings=4, stations=4))
     bar = bar.moved(-BAR_LENGTH / 2, 0, 0)
     bar_factor = wood.painted(bar, MOVING)
-    pegs = shapes.merge(*[shapes.icosphere(0.05, 1).transformed(shapes.scaling(0.6, 1, 1)).moved(side * (RAIL_X
+    pegs = shapes.merge(*[shapes.icosphere(0.09, 1).transformed(shapes.scaling(0.7, 1, 1)).moved(side * (RAIL_X
                           - RAIL_SIZE[0] / 2), 0, 0) for side in (-1, 1)])
     peg_factor = wood.painted(pegs, MOVING, seed=4)
     doc = gltf.Document()
@@ -115,7 +115,8 @@ def cap(outline, height, facing_up):
 
 def rails():
     outline = shapes.rounded_outline(RAIL_SIZE[0], RAIL_SIZE[1], 0.05, steps=3)
-    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, 9)), cap(outline, 2.0, True), cap(outline, 0.0, False))
+    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, 9)), cap(outline, 2.0, True),
+                        cap(outline, 0.0, False))
     both = shapes.merge(side.moved(-RAIL_X, 0, 0), side.moved(RAIL_X, 0, 0))
     return both
 

@@ -5,7 +5,7 @@ Units as the ladder's (rungs one unit apart). Each model stands on (or, for clou
              its rim and flowers dotted about; its top is at y = 0 in the middle.
     tree_a   a round leafy tree, about 3.4 units tall.   tree_b  a pine of three tiers, about 3.6 units tall.
     cloud_a  wide (about 6 units), cloud_b tall (about 4.5), cloud_c small (about 3.5): soft balls blended into one
-             surface, flat-bottomed and tinted blue-grey underneath.
+             surface, flat-bottomed and tinted blue-grey underneath; their normals lean upwards so they light softly.
 Colours are in display space (gltf.display), as the game's renderer shows them.
 Trees and the meadow are faceted (one normal a triangle) for the soft low-poly look; clouds are smooth.
 """
@@ -15,11 +15,12 @@ import numpy as np
 import gltf
 import shapes
 
-GRASS = ("#5CC46E", "#4CB260", "#72D07F")
+GRASS = ("#4DAF5C", "#3F9E50", "#62BF6D")
 TRUNK = "#9A6440"
 LEAVES = ("#4CC26B", "#3DAA5E", "#6CD27F")
 FLOWERS = ("#FFFFFF", "#FFC933", "#FF8FB1")
-CLOUD_TOP, CLOUD_BOTTOM = "#FFFFFF", "#D5E2F4"
+CLOUD_TOP, CLOUD_BOTTOM = "#FFFFFF", "#E4EDF8"
+CLOUD_LIFT = 1.0  # How far a cloud's normals are bent upwards: soft and evenly lit, never a dark belly.
 MEADOW_RADIUS = 60.0
 FLAT_RADIUS = 6.0
 SEED = 5
@@ -138,6 +139,9 @@ def cloud(puffs):
     low = (array[:, :3] - array[:, 3:]).min(axis=0) - 0.2
     high = (array[:, :3] + array[:, 3:]).max(axis=0) + 0.2
     mesh = shapes.surface_nets(field, low, high, CLOUD_STEP)
+    bent = mesh.normals + np.array((0.0, CLOUD_LIFT, 0.0))
+    length = np.linalg.norm(bent, axis=1, keepdims=True)
+    mesh.normals = np.where(length > 1e-6, bent / np.maximum(length, 1e-6), (0.0, 1.0, 0.0))
     height = shapes.smoothstep(CLOUD_FLOOR, CLOUD_FLOOR + 1.0, mesh.positions[:, 1])[:, None]
     top, bottom = np.array(gltf.display(CLOUD_TOP)), np.array(gltf.display(CLOUD_BOTTOM))
     mesh.colours = bottom * (1 - height) + top * height

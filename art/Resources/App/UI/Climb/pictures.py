@@ -84,13 +84,15 @@ def heart(broken):
     shape = heart_path(64, 64, 108)
     if not broken:
         body = (f'<path d="{heart_path(64, 70, 108)}" fill="{RED_LIP}"/><path d="{shape}" fill="{RED}"/>'
-                f'<ellipse cx="42" cy="42" rx="12" ry="8" fill="{WHITE}" fill-opacity="0.7" transform="rotate(-35 42 42)"/>')
+                f'<ellipse cx="42" cy="42" rx="12" ry="8" fill="{WHITE}" fill-opacity="0.7" '
+                'transform="rotate(-35 42 42)"/>')
         return svg(128, 128, "A full heart: red with a darker lip and a shine.", body)
     crack = "M64 30L56 50L70 64L58 80L66 112"
     left = f'<clipPath id="l"><path d="M0 0H64{crack[5:]}V128H0Z"/></clipPath>'
     right = f'<clipPath id="r"><path d="M128 0H64{crack[5:]}V128H128Z"/></clipPath>'
     grey, grey_lip = "#A9B4C6", "#7F8AA0"
-    halves = (f'<g clip-path="url(#l)" transform="translate(-6 4) rotate(-8 64 96)"><path d="{heart_path(64, 70, 108)}" '
+    halves = (f'<g clip-path="url(#l)" transform="translate(-6 4) rotate(-8 64 96)">'
+              f'<path d="{heart_path(64, 70, 108)}" '
               f'fill="{grey_lip}"/><path d="{shape}" fill="{grey}"/></g>'
               f'<g clip-path="url(#r)" transform="translate(6 4) rotate(8 64 96)"><path d="{heart_path(64, 70, 108)}" '
               f'fill="{grey_lip}"/><path d="{shape}" fill="{grey}"/></g>')
@@ -141,8 +143,10 @@ def key(width, label, comment):
 
 
 def card_bg():
-    shade = '<filter id="shade" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/></filter>'
-    body = (f'<rect x="20" y="28" width="216" height="264" rx="44" fill="{INK}" fill-opacity="0.2" filter="url(#shade)"/>'
+    shade = ('<filter id="shade" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/>'
+             '</filter>')
+    body = (f'<rect x="20" y="28" width="216" height="264" rx="44" fill="{INK}" fill-opacity="0.2" '
+            'filter="url(#shade)"/>'
             f'<rect x="20" y="22" width="216" height="268" rx="44" fill="{CREAM_LIP}"/>'
             f'<rect x="20" y="14" width="216" height="268" rx="44" fill="{CREAM}"/>')
     return svg(256, 304, "A cream card with a soft shadow and a warm lower lip. Nine-slice border (left, bottom, "
@@ -163,7 +167,8 @@ def dust():
                 '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>')
     puffs = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#puff)"/>'
                     for x, y, r in ((64, 70, 46), (40, 58, 30), (88, 56, 32), (64, 42, 30)))
-    return svg(128, 128, "A soft puff of dust for a landing hand: white lobes fading out to clear; the particles tint it.",
+    return svg(128, 128, "A soft puff of dust for a landing hand: white lobes fading out to clear; the particles "
+               "tint it.",
                puffs, gradient)
 
 
@@ -180,7 +185,8 @@ def main():
     pictures = {name: glyph(comment, body) for name, (comment, body) in ICONS.items()}
     pictures.update({
         "heart": heart(False), "heart_broken": heart(True), "crown": crown(), "combo_bar": combo_bar(),
-        "tuto_hand": tuto_hand(), "key_space": key(320, "space", "The space key, for the desktop hint: a cream key cap."),
+        "tuto_hand": tuto_hand(),
+        "key_space": key(320, "space", "The space key, for the desktop hint: a cream key cap."),
         "key_s": key(122, "S", "The S key, for the desktop hint: a cream key cap."), "card_bg": card_bg(),
         "apply_left": apply("left"), "apply_right": apply("right"), "apply_both": apply("both"),
         "dust": dust(), "wind": wind(),

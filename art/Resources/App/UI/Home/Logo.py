@@ -56,7 +56,8 @@ def main():
     body = (ladder() + hand() + word("Sky", 372, 250, 236, "url(#sky)", 4)
             + word("Ladder", 254, 500, 178, "url(#sun)", 2)
             + '<path d="M408 92Q424 76 444 80" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round" fill="none"/>')
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">\n'
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
+           f'viewBox="0 0 {WIDTH} {HEIGHT}">\n'
            '  <!-- The logo: "Sky Ladder" in chunky lettering, a toy ladder beside it and a hand on its top rung. -->\n'
            f'  <defs>{sky}{sun}</defs>\n  {body}\n</svg>\n')
     with open("Logo.svg", "w") as file:

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/preferences.h"
+#include "platform/ads/ad_kit_common.h"
+#include "support/app_run.h"
+
+namespace ladder::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kPanel = "StandInAdPanel";
+
+/// The app with its review gate open and a listener on rewarded videos.
+struct VideoRun {
+    explicit VideoRun(bool gateOpen = true, int width = 1080, int height = 1920)
+        : app({.width = width, .height = height}) {
+        app.run().prefs().SetInt("app_check_finished", gateOpen ? 1 : 0);
+        app.Wait(0.2);
+        AdKitCommon::main()->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate::Unbound(
+            [this](AdKitCommon::AdType, AdKitCommon::AdStatus status, const std::string& text) {
+                heard.push_back(std::to_string(static_cast<int>(status)) + (text.empty() ? "" : " " + text));
+            });
+    }
+    size_t Panels() { return app.Find(kPanel).size(); }
+    AppRun app;
+    std::vector<std::string> heard;
+};
+
+const std::string kStart = "2";
+const std::string kWatched = "1 advideo";
+
+TEST(StandInVideo, StartsWhenShownAndFinishesAfterThreeSeconds) {
+    VideoRun video;
+    AdKitCommon::main()->ShowAdVideo();
+    video.app.Wait(0.1);
+    EXPECT_THAT(video.heard, ElementsAre(kStart));
+    ASSERT_EQ(video.Panels(), 1u);
+    EXPECT_THAT(video.app.Texts(), ::testing::Contains("This is where a video ad would play"));
+    video.app.Wait(2.7);
+    EXPECT_THAT(video.heard, ElementsAre(kStart)) << "not before three seconds";
+    video.app.Wait(0.4);
+    EXPECT_THAT(video.heard, ElementsAre(kStart, kWatched));
+    EXPECT_EQ(video.Panels(), 0u);
+    EXPECT_EQ(video.app.Stats()["errors"], 0);
+}
+
+TEST(StandInVideo, ClosedEarlyItNeverFinishes) {
+    VideoRun video;
+    AdKitCommon::main()->ShowAdVideo();
+    video.app.Wait(1);
+    video.app.Click("StandInAdPanel.OnClickClose");
+    EXPECT_EQ(video.Panels(), 0u);
+    video.app.Wait(4);
+    EXPECT_THAT(video.heard, ElementsAre(kStart));
+    EXPECT_EQ(video.app.Stats()["errors"], 0);
+}
+
+TEST(StandInVideo, NothingPlaysBeforeTheReviewGateOpens) {
+    VideoRun video(false);
+    AdKitCommon::main()->ShowAdVideo();
+    video.app.Wait(4);
+    EXPECT_TRUE(video.heard.empty());
+    EXPECT_EQ(video.Panels(), 0u);
+    EXPECT_EQ(video.app.android().Count("com.quorvat.common.AdVideoCommon", "show"), 0);
+}
+
+}  // namespace
+}  // namespace ladder::testing
