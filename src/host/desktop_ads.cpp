@@ -15,6 +15,15 @@
 
 namespace host {
 
+/// The panel's words: Chinese on a Chinese desktop, English everywhere else.
+struct PanelWords {
+    const char* tag;
+    const char* message;
+    const char* secondsLeft;
+    const char* secondLeft;
+    const char* close;
+};
+
 namespace {
 constexpr const char* kCommonAd = "com.quorvat.common.CommonAd";
 constexpr const char* kAdVideo = "com.quorvat.common.AdVideoCommon";
@@ -42,6 +51,14 @@ constexpr int kRoundTexture = 128;
 constexpr float kRoundRadius = 56;
 /// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
 constexpr glm::vec2 kReference{1080, 1920};
+
+constexpr PanelWords kEnglish{"Stand-in for an ad", "This is where a video ad would play", "seconds left",
+                              "second left", "Close"};
+constexpr PanelWords kChinese{"广告占位", "这里会播放一段视频广告", "秒后结束", "秒后结束", "关闭"};
+
+const PanelWords& WordsFor(const std::string& locale) {
+    return locale.rfind("zh", 0) == 0 ? kChinese : kEnglish;
+}
 
 /// What the ad classes were last told, for the messages that name a source.
 struct AdState {
@@ -219,11 +236,13 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
 
     Box(run, root, "Shadow", kCardSize, {0, -kShadowDrop}, engine::Color{0, 0, 0, kShadowAlpha}, round);
     engine::GameObject& card = Box(run, root, "Card", kCardSize, {0, 0}, engine::Color::Hex(kCard), round).object();
-    Label(run, card, "Tag", "Stand-in for an ad", 40, {760, 70}, {0, 290}, kInkSoft);
-    Label(run, card, "Message", "This is where a video ad would play", 64, {760, 200}, {0, 160}, kInk);
+    const PanelWords& words = WordsFor(run.locale);
+    panel->words = &words;
+    Label(run, card, "Tag", words.tag, 40, {760, 70}, {0, 290}, kInkSoft);
+    Label(run, card, "Message", words.message, 64, {760, 200}, {0, 160}, kInk);
     panel->countdown = engine::Ref<engine::Text>(&Label(run, card, "Countdown", "3", 120, {300, 160}, {0, 0}, kInk));
     panel->unit =
-        engine::Ref<engine::Text>(&Label(run, card, "Unit", "seconds left", 40, {500, 60}, {0, -100}, kInkSoft));
+        engine::Ref<engine::Text>(&Label(run, card, "Unit", words.secondsLeft, 40, {500, 60}, {0, -100}, kInkSoft));
 
     Box(run, card, "CloseLip", kButtonSize, {0, -245 - kLipDrop}, engine::Color::Hex(kCloseButtonLip), round);
     engine::Image& face = Box(run, card, "Close", kButtonSize, {0, -245}, engine::Color::Hex(kCloseButton), round);
@@ -233,7 +252,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     } else {
         button->AddListener(panel, [panel] { panel->OnClickClose(); });
     }
-    Label(run, face.object(), "Label", "Close", 56, kButtonSize, {0, 0}, kCard).color = engine::Color::White();
+    Label(run, face.object(), "Label", words.close, 56, kButtonSize, {0, 0}, kCard).color = engine::Color::White();
     panel->ShowRemaining();
     return *panel;
 }
@@ -262,7 +281,7 @@ void StandInAdPanel::Update() {
 void StandInAdPanel::ShowRemaining() {
     int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
     if (countdown) countdown->SetText(std::to_string(seconds));
-    if (unit) unit->SetText(seconds == 1 ? "second left" : "seconds left");
+    if (unit && words) unit->SetText(seconds == 1 ? words->secondLeft : words->secondsLeft);
 }
 
 void StandInAdPanel::OnClickClose() {

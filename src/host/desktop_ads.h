@@ -24,6 +24,7 @@ class CanvasScaler;
 namespace host {
 
 class DesktopSide;
+struct PanelWords;
 
 /// The stand-in for a rewarded video: a calm card over a dim layer with a countdown and a close button.
 class StandInAdPanel : public engine::Component {
@@ -37,6 +38,8 @@ public:
     std::string source;
     engine::Ref<engine::Text> countdown, unit;
     engine::Ref<engine::CanvasScaler> scaler;
+    /// In the desktop's language.
+    const PanelWords* words = nullptr;
 
     static void Describe(engine::ClassBuilder<StandInAdPanel>& c);
     /// Builds the panel at the top of the screen; the start message follows on a later frame.

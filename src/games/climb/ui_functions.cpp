@@ -40,7 +40,7 @@ constexpr int kHeartPunchVibrato = 10;
 // The canvas's short side is this many units, in either orientation.
 constexpr float kShortSide = 1080;
 // The how-to card's height with and without the row of key caps.
-constexpr float kHowToTallHeight = 580;
+constexpr float kHowToTallHeight = 640;
 constexpr float kHowToShortHeight = 450;
 // Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
 constexpr float kHintsAboveButtons = 330;
@@ -124,9 +124,12 @@ void UIFunctions::Start() {
     ShowKeyHints(!run().profile.IsAndroid());
     lastPointer_ = run().system<Input>().pointerPosition();
 
-    GameManager& games = GameManager::main();
-    if (!games.isLoadGameScreenShot) return;
-    switch (games.indexScreenshot) {
+    // The store-screenshot tool stages a page once every part of the scene has had its first frame.
+    if (GameManager::main().isLoadGameScreenShot) Invoke(&UIFunctions::StageScreenshot, 0);
+}
+
+void UIFunctions::StageScreenshot() {
+    switch (GameManager::main().indexScreenshot) {
         case 1:
             TapStart();
             break;
@@ -145,12 +148,25 @@ void UIFunctions::Start() {
 
 void UIFunctions::Update() {
     FitScaler();
+    const Input& input = run().system<Input>();
     if (keyHintsShown_ || !tapSpace || !tapSpace->activeInHierarchy()) return;
     // A pointer that moves with no button held is a mouse: this is a desktop, so show the keys too.
-    const Input& input = run().system<Input>();
     glm::vec2 pointer = input.pointerPosition();
     if (pointer != lastPointer_ && !input.GetPointer(0) && !input.GetPointerUp(0)) ShowKeyHints(true);
     lastPointer_ = pointer;
+}
+
+void UIFunctions::LateUpdate() {
+    // The climber takes no keys before the start and during the tutorial, so the canvas does: a keyboard player
+    // starts and gets through the tutorial too. After the climber's own turn, so that one key does not count twice.
+    const Input& input = run().system<Input>();
+    bool key = input.GetKeyDown("space") || input.GetKeyDown("s");
+    if (!key || paused_) return;
+    if (tapSpace && tapSpace->activeSelf() && !isShoping) {
+        TapStart();
+    } else if (tutorial && tutorial->activeSelf()) {
+        TutoFunc();
+    }
 }
 
 void UIFunctions::OnDestroy() {
@@ -361,6 +377,8 @@ void UIFunctions::TutoFunc() {
 void UIFunctions::LoseHeart(int num) {
     SetTrigger("SliceHeart");
     if (heart1 && heart1->object().parent()) {
+        // A punch starts from the scale it finds: let a running one end first, so the hearts never stay swollen.
+        Tweens::Complete(*heart1->object().parent());
         Tweens::PunchScale(*this, *heart1->object().parent(), kHeartPunch, kHeartPunchTime, kHeartPunchVibrato, 0);
     }
     Image* heart = num == 1 ? heart1.Get() : num == 2 ? heart2.Get() : nullptr;

@@ -79,6 +79,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Bound in the template.
@@ -111,6 +112,7 @@ public:
 
 private:
     void GameOverDelay();
+    void StageScreenshot();
     void DoRevive();
     void StartNewGame();
     void GoHome();

@@ -399,7 +399,8 @@ AdConfig::~AdConfig() = default;
 void AdConfig::Init() {
     platformWrapper = PlatformWrapper::platform();
     adConfigParser = std::make_unique<AdConfigParser>();
-    std::string file = FileUtil::GetFileName(AdConfigParser::AppFileName()) + ".json";
+    // The address names the plain platform file, whichever file the channel reads here.
+    std::string file = "ad_config_" + PlatformName() + (AppGate::appForPad() ? "_hd" : "") + ".json";
     adConfigParser->StartParseConfig(WebServices::AdConfigUrl(Common::appType(), Common::appKeyName(), file));
     RegisterPlatforms();
     SetNoAdDay(Config::main().NO_AD_DAY());

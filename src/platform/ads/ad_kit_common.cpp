@@ -1,5 +1,6 @@
 #include "platform/ads/ad_kit_common.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/config/app_gate.h"
@@ -12,8 +13,10 @@
 #include "app/sound/audio_play.h"
 #include "app/sound/music_bg_play.h"
 #include "engine/scene/log.h"
+#include "games/frame/game_manager.h"
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
+#include "screens/level/level_manager.h"
 
 using engine::Log;
 using Quorvat::AdKit::AdBanner;
@@ -125,6 +128,17 @@ void AdKitCommon::ShowAdInsert(int rate) {
     if (InsertBlockedByRegion()) return;
     int r = run().random.Range(0, kRateDraws);
     if (r <= rate) AdInsert::ShowAd();
+}
+
+void AdKitCommon::ShowAdInsertWithStep(int step, bool isAlwasy) {
+    GameManager& game = GameManager::main();
+    game.isShowGameAdInsert = false;
+    int every = std::max(step, 1);
+    int level = LevelManager::main().gameLevel();
+    if (!isAlwasy && (level == 0 || level % every != 0)) return;
+    InitAdInsert();
+    ShowAdInsert(kInsertAlways);
+    game.isShowGameAdInsert = true;
 }
 
 // Rewarded video.

@@ -57,6 +57,8 @@ public:
     void InitAdInsert();
     /// Shows the loaded interstitial when the gates pass and a draw from 0 to 99 is at most `rate`.
     void ShowAdInsert(int rate);
+    /// Level-cadence interstitial: on every `step`-th level but level 0 (a step below 2 counts as 1), or always.
+    void ShowAdInsertWithStep(int step, bool isAlwasy);
     /// Sets the video type to rewarded and loads the configured video source.
     void InitAdVideo();
     /// Loads and shows a rewarded video; nothing before the review gate has opened.

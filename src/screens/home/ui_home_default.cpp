@@ -5,6 +5,7 @@
 #include "app/core/device.h"
 #include "engine/animation/tween_sequence.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/log.h"
 #include "screens/level/level_manager.h"
 #include "ui/widgets/ui_text.h"
 
@@ -102,7 +103,8 @@ void UIHomeDefault::RunActionUpDown() {
 }
 
 void UIHomeDefault::OnClickBtnPlay() {
-    if (!isActionFinish) return;
-    // The place screen (more than one place) and the level screen come with those screens; Play is guarded now.
-    (void)LevelManager::main().placeTotal();
+    if (!isActionFinish || !controller()) return;
+    // Play leads to the place list when there is more than one place, else to the level list; both screens join
+    // the app later, and Play opens them from then on.
+    engine::Log::Debug("UIHomeDefault OnClickBtnPlay placeTotal=", LevelManager::main().placeTotal());
 }

@@ -45,6 +45,16 @@ void UIPrivacyBase::LayOut() {
         objContent->SetSizeDelta({view.width * kContentShare, view.height * kContentShare});
     }
     UIViewPop::LayOut();
+    FitTextHeight();
+}
+
+void UIPrivacyBase::FitTextHeight() {
+    // The text view guesses its height from one long line; a notice of several paragraphs needs its wrapped
+    // height, or its end could never be scrolled to.
+    if (!textView || !textView->textContent) return;
+    engine::Text& text = *textView->textContent;
+    float wrapped = text.preferredHeight() + text.fontSize;
+    if (wrapped > text.object().localRect().height) textView->SetContentHeight(wrapped);
 }
 
 std::string UIPrivacyBase::ParsePrivacy() const {

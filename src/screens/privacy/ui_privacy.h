@@ -42,6 +42,7 @@ public:
     void OnClickBtnNo();
 
 protected:
+    void FitTextHeight();
     /// The text file's name, with its extension.
     virtual std::string FileName() const = 0;
     /// The preference that Yes stores.

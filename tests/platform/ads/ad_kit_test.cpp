@@ -5,7 +5,9 @@
 #include "app/shell/app_scene_base.h"
 #include "engine/native/native.h"
 #include "engine/storage/preferences.h"
+#include "games/frame/game_manager.h"
 #include "platform/ads/ad_kit_common.h"
+#include "screens/level/level_manager.h"
 #include "support/app_run.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
@@ -51,8 +53,10 @@ public:
             overlay.Write("Resources/ConfigDataCommon/adconfig/cn/ad_config_priority_android.json", options.priority);
         }
         app = std::make_unique<AppRun>(AppRunOptions{.overlays = {overlay.path()}});
-        app->run().prefs().SetInt("app_check_finished", options.gateOpen ? 1 : 0);
+        if (options.gateOpen) app->run().prefs().SetInt("app_check_finished", 1);
         app->Settle();
+        if (!options.gateOpen && app->Prefs().value("app_check_finished", 0) != 0)
+            throw std::runtime_error("the store check opened the review gate");
         kit().callbackFinish =
             AdKitCommon::OnAdKitFinishDelegate::Unbound([this](Type type, Status status, const std::string& text) {
                 finish.push_back(Report(type, status, text));
@@ -105,7 +109,7 @@ TEST(AdKit, InterstitialsWaitForTheReviewGateTheAdFreeDaysAndAReviewCity) {
         bool loaded, shown;
     };
     const Case cases[] = {
-        {"gate closed", {.gateOpen = false}, 5, false, false},
+        {"gate closed", {.channel = "huawei", .gateOpen = false}, 5, false, false},
         {"gate open", {}, 1, true, true},
         {"N 3, day 1", {.channel = "oppo", .noAdDay = "3"}, 1, true, false},
         {"N 3, day 3", {.channel = "oppo", .noAdDay = "3"}, 3, true, false},
@@ -142,6 +146,25 @@ TEST(AdKit, TheRateIsAPercentageAndTheSwitchStopsInterstitials) {
     ads.kit().enableInsert = false;
     ads.kit().ShowAdInsert(100);
     EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_show"), 0);
+}
+
+TEST(AdKit, TheLevelCadenceShowsOnEveryStepthLevelButTheFirst) {
+    struct Case {
+        int level, step;
+        bool always, shown;
+    };
+    const Case cases[] = {{0, 3, false, false}, {3, 3, false, true}, {4, 3, false, false},
+                          {5, 1, false, true},  {5, 0, false, true}, {0, 3, true, true}};
+    AdKitRun ads;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " every " + std::to_string(c.step));
+        ads.app->Wait(0.5);
+        ads.app->android().TakeCalls();
+        LevelManager::main().SetGameLevel(c.level);
+        ads.kit().ShowAdInsertWithStep(c.step, c.always);
+        EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_show") > 0, c.shown);
+        EXPECT_EQ(GameManager::main().isShowGameAdInsert, c.shown);
+    }
 }
 
 TEST(AdKit, AFailedAdWalksThePriorityListAndEndsInOneFailure) {

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/ads/ad_kit_common.h"
 #include "support/app_run.h"
+#include "support/scratch_folder.h"
 
 namespace ladder::testing {
 namespace {
@@ -12,11 +13,16 @@ using ::testing::ElementsAre;
 
 constexpr const char* kPanel = "StandInAdPanel";
 
-/// The app with its review gate open and a listener on rewarded videos.
+/// The app with a listener on rewarded videos; the review gate open, or kept closed by a channel whose store check
+/// keeps it closed when the store cannot be reached.
 struct VideoRun {
-    explicit VideoRun(bool gateOpen = true, int width = 1080, int height = 1920)
-        : app({.width = width, .height = height}) {
-        app.run().prefs().SetInt("app_check_finished", gateOpen ? 1 : 0);
+    static AppRunOptions Options(bool gateOpen, const ScratchFolder& overlay) {
+        if (gateOpen) return {};
+        overlay.Write("StreamingAssets/GameData/common/channel.json", R"({"channel_android": "huawei"})");
+        return {.overlays = {overlay.path()}};
+    }
+    explicit VideoRun(bool gateOpen = true) : app(Options(gateOpen, overlay)) {
+        if (gateOpen) app.run().prefs().SetInt("app_check_finished", 1);
         app.Wait(0.2);
         AdKitCommon::main()->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate::Unbound(
             [this](AdKitCommon::AdType, AdKitCommon::AdStatus status, const std::string& text) {
@@ -24,6 +30,7 @@ struct VideoRun {
             });
     }
     size_t Panels() { return app.Find(kPanel).size(); }
+    ScratchFolder overlay;
     AppRun app;
     std::vector<std::string> heard;
 };
@@ -59,6 +66,7 @@ TEST(StandInVideo, ClosedEarlyItNeverFinishes) {
 
 TEST(StandInVideo, NothingPlaysBeforeTheReviewGateOpens) {
     VideoRun video(false);
+    ASSERT_EQ(video.app.Prefs().value("app_check_finished", 0), 0);
     AdKitCommon::main()->ShowAdVideo();
     video.app.Wait(4);
     EXPECT_TRUE(video.heard.empty());
