@@ -124,9 +124,12 @@ void UIFunctions::Start() {
     ShowKeyHints(!run().profile.IsAndroid());
     lastPointer_ = run().system<Input>().pointerPosition();
 
-    GameManager& games = GameManager::main();
-    if (!games.isLoadGameScreenShot) return;
-    switch (games.indexScreenshot) {
+    // The store-screenshot tool stages a page once every part of the scene has had its first frame.
+    if (GameManager::main().isLoadGameScreenShot) Invoke(&UIFunctions::StageScreenshot, 0);
+}
+
+void UIFunctions::StageScreenshot() {
+    switch (GameManager::main().indexScreenshot) {
         case 1:
             TapStart();
             break;
@@ -374,6 +377,8 @@ void UIFunctions::TutoFunc() {
 void UIFunctions::LoseHeart(int num) {
     SetTrigger("SliceHeart");
     if (heart1 && heart1->object().parent()) {
+        // A punch starts from the scale it finds: let a running one end first, so the hearts never stay swollen.
+        Tweens::Complete(*heart1->object().parent());
         Tweens::PunchScale(*this, *heart1->object().parent(), kHeartPunch, kHeartPunchTime, kHeartPunchVibrato, 0);
     }
     Image* heart = num == 1 ? heart1.Get() : num == 2 ? heart2.Get() : nullptr;

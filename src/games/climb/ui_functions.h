@@ -112,6 +112,7 @@ public:
 
 private:
     void GameOverDelay();
+    void StageScreenshot();
     void DoRevive();
     void StartNewGame();
     void GoHome();

@@ -204,6 +204,28 @@ TEST_F(ClimbTest, LeavingAPausedGameGivesTheAppItsTimeBack) {
     }
 }
 
+TEST_F(ClimbTest, TheScreenshotToolStagesItsPages) {
+    struct Case {
+        int page;
+        bool started, gameOver, shopping;
+    };
+    for (Case c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true}}) {
+        SCOPED_TRACE(c.page);
+        Open({}, [&] {
+            GameManager::main().isLoadGameScreenShot = true;
+            GameManager::main().indexScreenshot = c.page;
+        });
+        app->Wait(1);
+        EXPECT_EQ(game().started, c.started);
+        EXPECT_EQ(canvas().scoreGameOver->object().activeInHierarchy(), c.gameOver);
+        EXPECT_EQ(canvas().isShoping, c.shopping);
+        if (c.gameOver) {
+            EXPECT_EQ(canvas().scoreGameOver->text, "200");
+            EXPECT_FALSE(canvas().objBtnVideo->activeSelf());
+        }
+    }
+}
+
 TEST_F(ClimbTest, FreeShirtsAreStoredUnlockedOnTheFirstVisit) {
     Open();
     EXPECT_EQ(prefs().GetInt("shirt_0"), 1);
