@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "engine/render/graphics.h"
 #include "support/app_run.h"
+#include "support/climb_bot.h"
 
 namespace {
 
@@ -47,10 +49,49 @@ void IdleObjects() {
     Report("stepped frame with 10,000 idle objects", crowded / bare, "the same frame without them");
 }
 
+/// A stepped and drawn frame of the climb at step 2,000 against one at step 50: the ladder must not make a long
+/// climb dearer than a short one.
+void LongClimb() {
+    constexpr int kEarly = 50, kLate = 2000;
+    ladder::testing::AppRun app({.width = 1080, .height = 1920, .seed = 3});
+    app.Wait(1);
+    app.Click("UIPrivacy.OnClickBtnYes");
+    app.Wait(1);
+    app.Click("UIHomeCenterBar.OnClickBtnPlay");
+    app.Wait(1);
+    app.Click("UIFunctions.ControlFunc");
+    app.Wait(0.5);
+    app.Click("UIFunctions.ControlGestures");
+    app.Wait(0.5);
+    app.Click("UIFunctions.TapStart");
+    for (int step = 0; step < 2; ++step) {
+        app.Wait(0.6);
+        app.Down(540, 230);
+        app.Up(540, 230);
+    }
+    app.Wait(0.6);
+    engine::Graphics& graphics = app.run().EnsureSystem<engine::Graphics>();
+    auto frame = [&] {
+        app.Frame();
+        graphics.Draw();
+    };
+    ladder::testing::ClimbBot bot(app);
+    auto early = bot.Climb(kEarly, 600);
+    app.Wait(2);
+    double atEarly = MedianSeconds(frame, 9, 60);
+    auto late = bot.Climb(kLate, 3000);
+    app.Wait(2);
+    double atLate = MedianSeconds(frame, 9, 60);
+    if (late.steps < kLate)
+        std::printf("the climb stopped: %s (early: %s)\n", late.stopped.c_str(), early.stopped.c_str());
+    Report("climb frame, stepped and drawn, at step 2,000", atLate / atEarly, "the same at step 50");
+}
+
 }  // namespace
 
 int main() {
     std::printf("Sky Ladder benchmarks (ratios within this run)\n");
     IdleObjects();
+    LongClimb();
     return 0;
 }

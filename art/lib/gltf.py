@@ -43,6 +43,19 @@ def colour(hex_or_rgb, alpha=1.0):
     return [*map(float, srgb_to_linear(hex_or_rgb[:3])), float(alpha)]
 
 
+LIT = 1.3  # How much the game's light and ambient together brighten a surface that faces the light.
+
+
+def display(hex_or_rgb, alpha=1.0):
+    """'#C98A4B' -> a base colour for the game's renderer, which lights in display space and writes the result as it
+    is: the sRGB numbers, unconverted, divided by LIT, so that a surface facing the light shows the colour that was
+    picked and its shadow side a darker shade of it."""
+    if isinstance(hex_or_rgb, str):
+        text = hex_or_rgb.lstrip("#")
+        hex_or_rgb = [int(text[i : i + 2], 16) / 255.0 for i in (0, 2, 4)]
+    return [*(float(v) / LIT for v in hex_or_rgb[:3]), float(alpha)]
+
+
 class Document:
     def __init__(self, generator="Sky Ladder art recipes"):
         self.gltf = {"asset": {"version": "2.0", "generator": generator}}

@@ -5,8 +5,9 @@ What it is not: a judge of looks; use preview.py and soundcheck.py --plot for th
 
     python3 art/lib/selftest.py          # ends with a line 'N passed, N failed'; exits 1 on any failure
 
-Checks: every .glb passes glbcheck; the hand has its bones, materials and animations; solids are closed and face
-outwards; every sound passes soundcheck (files named tune_* must loop); baking the same source twice gives the
+Checks: every .glb passes glbcheck; the hands have their bones, materials and animations; the moving rung rests on
+each side long enough and loops; solids are closed and face
+outwards; every sound passes soundcheck (the tunes, in Ogg, must loop); baking the same source twice gives the
 same bytes.
 """
 
@@ -24,6 +25,10 @@ import soundcheck
 ART = Path(__file__).resolve().parent.parent
 HAND_BONES = ["Arm", "Hand"] + [f"{f}{k}" for f in ("Index", "Middle", "Ring", "Pinky", "Thumb") for k in (1, 2, 3)]
 HAND_ANIMATIONS = ["Idle", "Open", "Grab", "Flail", "Release"]
+CLIMB_HAND_ANIMATIONS = ["Idle", "OpenAndClose", "DidntCatch", "FallDownHand", "FallTopHand", "FinishDownHand",
+                         "FinishTopHand"]
+MOVING_RUNG_ANIMATIONS = ["Move0", "Move1", "Move2"]
+MOVING_RUNG_REST = 0.8  # Seconds the moving rung must rest on each side.
 SOUND_ENDINGS = (".wav", ".ogg")
 
 
@@ -55,18 +60,43 @@ def shape_faults():
     return [f"{name} is not closed and outward" for name, mesh in solids.items() if not closed_and_outward(mesh)]
 
 
-def hand_faults(path):
+def hand_faults(path, animations=HAND_ANIMATIONS, materials=("Skin", "Sleeve")):
     model, _ = glbcheck.check(path)
     gltf = model.gltf
     faults = []
     joints = [gltf["nodes"][j]["name"] for j in gltf["skins"][0]["joints"]]
     faults += [f"hand lacks bone {b}" for b in HAND_BONES if b not in joints]
-    faults += [f"hand lacks animation {a}" for a in HAND_ANIMATIONS if a not in model.named("animations")]
-    faults += [f"hand lacks material {m}" for m in ("Skin", "Sleeve") if m not in model.named("materials")]
+    faults += [f"hand lacks animation {a}" for a in animations if a not in model.named("animations")]
+    faults += [f"hand lacks material {m}" for m in materials if m not in model.named("materials")]
     skin = next(p for p in gltf["meshes"][0]["primitives"] if gltf["materials"][p["material"]]["name"] == "Skin")
     triangles = gltf["accessors"][skin["indices"]]["count"] // 3
     if not 3000 <= triangles <= 6500:
         faults.append(f"hand skin has {triangles} triangles")
+    return faults
+
+
+def moving_rung_faults(path):
+    """The bar rests on each side long enough to catch, and every clip ends where it starts."""
+    model, _ = glbcheck.check(path)
+    faults = [f"moving rung lacks animation {a}" for a in MOVING_RUNG_ANIMATIONS if a not in model.named("animations")]
+    for name in MOVING_RUNG_ANIMATIONS:
+        if name not in model.named("animations"):
+            continue
+        clip = model.gltf["animations"][model.named("animations")[name]]
+        sampler = clip["samplers"][clip["channels"][0]["sampler"]]
+        times = model.accessor(sampler["input"]).reshape(-1)
+        x = model.accessor(sampler["output"])[:, 0]
+        if not np.allclose(model.accessor(sampler["output"])[0], model.accessor(sampler["output"])[-1]):
+            faults.append(f"{name} does not end where it starts")
+        step = np.diff(times).mean()
+        for side in (x.min(), x.max()):
+            resting = np.isclose(x, side, atol=1e-4)
+            longest, run = 0, 0
+            for flag in np.concatenate([resting, resting]):  # Twice round, for a rest across the loop's seam.
+                run = run + 1 if flag else 0
+                longest = max(longest, run)
+            if (min(longest, len(x)) - 1) * step < MOVING_RUNG_REST:
+                faults.append(f"{name} rests {(longest - 1) * step:.2f} s at x = {side:.2f}")
     return faults
 
 
@@ -84,8 +114,12 @@ def main():
                 faults += glbcheck.check(path)[1]
                 if path.name == "hand.glb":
                     faults += hand_faults(path)
+                elif path.name == "hand_right.glb":
+                    faults += hand_faults(path, CLIMB_HAND_ANIMATIONS, ("Skin", "Shirt"))
+                elif path.name == "rung_moving.glb":
+                    faults += moving_rung_faults(path)
             elif path.suffix in SOUND_ENDINGS:
-                faults += soundcheck.measure(path, loop=path.name.startswith("tune_"))[0]["faults"]
+                faults += soundcheck.measure(path, loop=path.suffix == ".ogg")[0]["faults"]
             results.append((str(name), faults))
     results.append(("shapes", shape_faults()))
     for name, faults in results:

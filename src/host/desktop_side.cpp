@@ -7,6 +7,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 #include "engine/storage/image_io.h"
+#include "host/desktop_ads.h"
 #include "host/desktop_browser.h"
 
 namespace host {
@@ -32,6 +33,7 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
+    AddDesktopAds(run_, *this);
     AddBrowserAnswers(run_, answers_);
 }
 
@@ -84,6 +86,12 @@ void DesktopSide::AddAppInformation() {
         answers_[{kCommonUtils, notice}] = Notice;
     }
     answers_[{kMainActivity, "korrunStartUpFinish"}] = Notice;
+    // A desktop cannot shake: the climb's catches and falls say so in the log instead.
+    answers_[{kCommonUtils, "vibrate"}] = [](const engine::NativeCall& call) {
+        int ms = call.args.empty() ? 0 : call.args[0].AsInt();
+        engine::Log::Debug("Android side: vibrate ", ms, " ms");
+        return engine::NativeValue();
+    };
     // A desktop window has no status bar or navigation bar.
     answers_[{kScreenUtil, "getTopBarHeight"}] = [](auto&) { return engine::NativeValue(int32_t{0}); };
     answers_[{kScreenUtil, "getBottomNavigationBarHeight"}] = [](auto&) { return engine::NativeValue(int32_t{0}); };

@@ -9,6 +9,11 @@
 #include "engine/canvas/canvas_widgets.h"
 #include "engine/physics/physics_classes.h"
 #include "engine/render/world.h"
+#include "games/climb/climb_ui_classes.h"
+#include "games/game_classes.h"
+#include "host/desktop_ads.h"
+#include "platform/ads/ad_kit_common.h"
+#include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -37,6 +42,11 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterScreenClasses(registry);
+    RegisterClimbUiClasses(registry);
+    RegisterGameClasses(registry);
+    RegisterAdClasses(registry);
+    host::RegisterDesktopAdClasses(registry);
 }
 
 }  // namespace ladder

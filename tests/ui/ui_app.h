@@ -1,7 +1,8 @@
 #pragma once
-/// A small app for the framework's tests: the app's root scene component (which adds the pop-up manager, the sound
-/// player and the flip animator to its object) with a main camera, a main world and a main canvas; test templates
-/// are written into a scratch folder laid over the assets. Played by AppRun on a stepped clock, in English.
+/// A small app for the framework's tests: the root scene component's base, which runs no screen of the app (it adds
+/// the pop-up manager, the sound player and the flip animator to its object), with a main camera, a main world and a
+/// main canvas; test templates are written into a scratch folder laid over the assets. Played by AppRun on a stepped
+/// clock, in English.
 ///
 ///     UiApp ui({{"Resources/Test/Screen.prefab", R"({"name": "Screen", "rect": {"anchor": "stretch"}, "UIView":
 ///     {}})"}}); auto* view = ui.Instantiate<UIView>("Test/Screen"); ui.app->Wait(0.5);
@@ -28,7 +29,7 @@ namespace ladder::testing {
 
 inline constexpr const char* kUiTestScene = R"({
   "name": "AppScene",
-  "AppScene": {"canvasMain": "@Canvas", "objMainWorld": "@MainWorld"},
+  "AppSceneBase": {"canvasMain": "@Canvas", "objMainWorld": "@MainWorld"},
   "children": [
     {"name": "Main Camera", "pos": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 9.6}},
     {"name": "MainWorld", "rect": {"size": [10, 10]}},

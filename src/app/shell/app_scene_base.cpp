@@ -15,8 +15,13 @@
 #include "engine/render/texture_loader.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
+#include "platform/ads/ad_bridges.h"
+#include "platform/ads/ad_config.h"
+#include "platform/ads/ad_kit_common.h"
 #include "platform/version/app_version.h"
 #include "platform/version/app_version_huawei.h"
+#include "screens/home/home_view_controller.h"
+#include "screens/home/main_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -43,6 +48,8 @@ constexpr float kLayOutAgainDelay = 0.2f;
 constexpr float kPixelsPerUnit = 100;
 constexpr glm::vec3 kCameraPosition3D{0, 0, -10};
 constexpr int kFirstRunGold = 10;
+/// The rewarded-video sources warmed up once the ads are set up, in this order.
+constexpr const char* kPreloadedVideoSources[] = {"korrun", "mobvista", "vungle", "admob"};
 }  // namespace
 
 bool& AppSceneUtil::isNeedLayout() {
@@ -98,6 +105,7 @@ void AppSceneBase::Awake() {
 void AppSceneBase::AttachServices() {
     // In the order the services expect to find each other: the ad kit, animation, sharing, speech, the
     // sound-effect player, the pop-up manager. Those not in this build yet join this list as they are written.
+    object().AddComponent<AdKitCommon>();
     object().AddComponent<AnimateCommon>();
     object().AddComponent<AudioPlay>();
     object().AddComponent<PopUpManager>();
@@ -173,6 +181,8 @@ void AppSceneBase::Update() {
 
 void AppSceneBase::OnApplicationPause(bool paused) {
     if (paused) return;
+    // The engine reports one resume right after start-up; the interstitials come from the second one on.
+    if (runCount() > 0) HomeViewController::main().ShowAd();
     ++runCount();
 }
 
@@ -230,6 +240,7 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
+    SetRootViewController(&MainViewController::main());
 }
 
 // Layout.
@@ -318,7 +329,13 @@ void AppSceneBase::OnPrivacyFinish() {
     InitAd();
 }
 
-void AppSceneBase::InitAd() {}
+void AppSceneBase::InitAd() {
+    using namespace Quorvat::AdKit;
+    AdConfig::main().InitSDK();
+    AdVideo::SetType(AdVideo::ADVIDEO_TYPE_REWARD);
+    for (const char* source : kPreloadedVideoSources) AdVideo::PreLoad(source);
+    if (AdKitCommon* ads = AdKitCommon::main()) ads->GetIPInfo();
+}
 
 // The world.
 

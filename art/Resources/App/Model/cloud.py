@@ -1,6 +1,7 @@
 """Three puffy clouds -> cloud.glb: nodes "CloudWide", "CloudTall" and "CloudSmall", each one smooth surface.
 
-A cloud is a few balls blended together, its bottom flattened and tinted a cool blue-grey."""
+A cloud is a few balls blended together, its bottom flattened and tinted a cool blue-grey; its normals lean upwards
+so that it lights softly all over."""
 
 import numpy as np
 
@@ -9,6 +10,7 @@ import shapes
 
 TOP, BOTTOM = "#FFFFFF", "#D5E2F4"
 STEP = 0.13  # Spacing of the vertices, metres.
+LIFT = 0.9  # How far the normals are bent upwards: soft and evenly lit, never a dark belly.
 
 # Each cloud: (x, y, z, radius) of its puffs, in metres.
 CLOUDS = {
@@ -41,6 +43,9 @@ def main():
         low = (array[:, :3] - array[:, 3:]).min(axis=0) - 0.1
         high = (array[:, :3] + array[:, 3:]).max(axis=0) + 0.1
         mesh = shapes.surface_nets(cloud_field(puffs), low, high, STEP)
+        bent = mesh.normals + np.array((0.0, LIFT, 0.0))
+        length = np.linalg.norm(bent, axis=1, keepdims=True)
+        mesh.normals = np.where(length > 1e-6, bent / np.maximum(length, 1e-6), (0.0, 1.0, 0.0))
         height = shapes.smoothstep(FLOOR, FLOOR + 0.5, mesh.positions[:, 1])[:, None]
         mesh.colours = bottom * (1 - height) + top * height
         roots.append(doc.node(name, translation=(offset, 0, 0), mesh=doc.mesh(name, [doc.primitive(mesh, material)])))

@@ -1,0 +1,136 @@
+"""The climb's ladder -> rung_long.glb, rung_left.glb, rung_right.glb, rung_moving.glb and rail.glb.
+
+Units: rungs stand one unit apart; each rung model is centred on its rung's line (the x axis through the origin).
+A hand closes on a rung at x = +-GRIP_X, and the game tests a sphere of radius 0.2 there, so:
+    rung_long    wood, from rail to rail (x -RAIL_X..RAIL_X).
+    rung_left    orange, from the left rail to x = -HALF_END, ending in a round knob; never near the right hand.
+    rung_right   green, the same on the right.
+    rung_moving  purple: a short bar (node "Bar") that slides between x = -SLIDE_X and x = +SLIDE_X, small purple
+                 pegs on the rails showing where it goes. Clips "Move0" (starts left), "Move1" (starts right),
+                 "Move2" (starts left, quicker); each loops without a seam and rests on each side at least 0.8 s.
+    rail         both rails, x = +-RAIL_X, from y = 0 to y = 2: scaled in y by (rungs - 1) / 2 it runs from the
+                 first rung to the last.
+RUNG_RADIUS matches the hand's grip (hand_right.py), so the fingers wrap the rung.
+"""
+
+import numpy as np
+
+import gltf
+import shapes
+import wood
+
+RUNG_RADIUS = 0.12
+RAIL_X = 0.74
+RAIL_SIZE = (0.17, 0.30)  # Across (x) and deep (z): deeper than a rung, which ends inside it.
+GRIP_X = 0.47
+HALF_END = 0.14
+KNOB_RADIUS = 0.15
+SLIDE_X, BAR_LENGTH = 0.42, 0.46
+WOOD, LEFT, RIGHT, MOVING = "#C98A4B", "#F88816", "#4CC26B", "#9B5CE5"
+SEGMENTS = 14
+FPS = 30
+
+
+def along_x(mesh):
+    """A mesh made standing along y, laid along x (its bottom towards -x)."""
+    return mesh.transformed(shapes.rotation((0, 0, 1), -90))
+
+
+def rung_between(start, end, rounding):
+    length = end - start
+    mesh = shapes.rounded_cylinder(RUNG_RADIUS, RUNG_RADIUS, length, rounding, segments=SEGMENTS, rings=3,
+                                   stations=max(2, int(length * 14)))
+    return along_x(mesh).moved(start, 0, 0)
+
+
+def half_rung(side):
+    """From inside the rail on that side (-1 left, 1 right) to a knob short of the middle."""
+    bar = rung_between(-RAIL_X, -HALF_END, 0.02)
+    knob = shapes.icosphere(KNOB_RADIUS, 2).moved(-HALF_END, 0, 0)
+    mesh = shapes.merge(bar, knob)
+    return mesh.transformed(shapes.scaling(-1, 1, 1)) if side > 0 else mesh
+
+
+def single(name, mesh, material_name, factor, children=()):
+    doc = gltf.Document()
+    material = doc.material(material_name, factor, roughness=0.55 if material_name == "Paint" else 0.8)
+    doc.scene([doc.node(name, mesh=doc.mesh(name, [doc.primitive(mesh, material)]))])
+    return doc
+
+
+def slide(rest, move, start_right):
+    """Bar's x over one loop: rest, ease across, rest, ease back; a start on the right shifts the loop half round."""
+    length = 2 * (rest + move)
+
+    def x_at(t):
+        t = (t + (length / 2 if start_right else 0.0)) % length
+        crossing = lambda s: shapes.smoothstep(0, 1, np.clip(s / move, 0, 1))
+        if t < rest:
+            return -SLIDE_X
+        if t < rest + move:
+            return -SLIDE_X + 2 * SLIDE_X * crossing(t - rest)
+        if t < 2 * rest + move:
+            return SLIDE_X
+        return SLIDE_X - 2 * SLIDE_X * crossing(t - 2 * rest - move)
+
+    return length, x_at
+
+
+MOVES = {"Move0": (1.0, 0.6, False), "Move1": (1.0, 0.6, True), "Move2": (0.9, 0.45, False)}
+
+
+def moving_rung():
+    bar = along_x(shapes.capsule(RUNG_RADIUS, BAR_LENGTH, segments=SEGMENTS, rings=4, stations=4))
+    bar = bar.moved(-BAR_LENGTH / 2, 0, 0)
+    bar_factor = wood.painted(bar, MOVING)
+    pegs = shapes.merge(*[shapes.icosphere(0.09, 1).transformed(shapes.scaling(0.7, 1, 1)).moved(side * (RAIL_X
+                          - RAIL_SIZE[0] / 2), 0, 0) for side in (-1, 1)])
+    peg_factor = wood.painted(pegs, MOVING, seed=4)
+    doc = gltf.Document()
+    bar_material = doc.material("Paint", bar_factor, roughness=0.55)
+    peg_material = doc.material("Pegs", peg_factor, roughness=0.6)
+    bar_node = doc.node("Bar", translation=(-SLIDE_X, 0, 0), mesh=doc.mesh("Bar", [doc.primitive(bar, bar_material)]))
+    peg_node = doc.node("Pegs", mesh=doc.mesh("Pegs", [doc.primitive(pegs, peg_material)]))
+    doc.scene([doc.node("RungMoving", children=[bar_node, peg_node])])
+    for name, (rest, move, start_right) in MOVES.items():
+        length, x_at = slide(rest, move, start_right)
+        times = np.linspace(0, length, int(round(length * FPS)) + 1)
+        values = [(x_at(t), 0.0, 0.0) for t in times]
+        values[-1] = values[0]
+        doc.animation(name, [(bar_node, "translation", times, values)])
+    return doc
+
+
+def cap(outline, height, facing_up):
+    """A flat lid over an outline of (x, z) points, at a height."""
+    centre = outline.mean(axis=0)
+    points = np.vstack([[centre], outline])
+    positions = np.stack([points[:, 0], np.full(len(points), height), points[:, 1]], 1)
+    count = len(outline)
+    triangles = [(0, 1 + (k + 1) % count, 1 + k) for k in range(count)]
+    triangles = np.array(triangles)[:, ::-1] if not facing_up else np.array(triangles)
+    normal = (0.0, 1.0 if facing_up else -1.0, 0.0)
+    return shapes.Mesh(positions, triangles, np.tile(normal, (len(points), 1)), np.zeros((len(points), 2)))
+
+
+def rails():
+    outline = shapes.rounded_outline(RAIL_SIZE[0], RAIL_SIZE[1], 0.05, steps=3)
+    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, 9)), cap(outline, 2.0, True),
+                        cap(outline, 0.0, False))
+    both = shapes.merge(side.moved(-RAIL_X, 0, 0), side.moved(RAIL_X, 0, 0))
+    return both
+
+
+def main():
+    long_rung = rung_between(-RAIL_X, RAIL_X, 0.02)
+    single("RungLong", long_rung, "Wood", wood.grained(long_rung, WOOD, along=0)).write("rung_long.glb")
+    for name, side, colour in (("RungLeft", -1, LEFT), ("RungRight", 1, RIGHT)):
+        mesh = half_rung(side)
+        single(name, mesh, "Paint", wood.painted(mesh, colour)).write(f"{name[:4].lower()}_{name[4:].lower()}.glb")
+    moving_rung().write("rung_moving.glb")
+    pair = rails()
+    single("Rails", pair, "Wood", wood.grained(pair, WOOD, along=1, seed=11, streak=0.01)).write("rail.glb")
+
+
+if __name__ == "__main__":
+    main()

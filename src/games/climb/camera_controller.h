@@ -1,0 +1,62 @@
+#pragma once
+/// The climb's camera: an animator on the camera rig (lean to the side of the next hand, pull back during a combo,
+/// shake on a miss, drop on the fall, turn to the shop) and a follower that keeps the rig between the two hands.
+///
+/// Not the camera itself: the template puts a `Camera` below the rig.
+///
+///     cam->SetSide(-1);          // the left hand climbs next
+///     cam->DidntCatch();
+
+#include "engine/animation/animator.h"
+#include "engine/render/world.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+class CameraController : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+
+    static void Describe(engine::ClassBuilder<CameraController>& c);
+
+    void DidntCatch();
+    void Fall();
+    void SetSide(int side);
+    void CamStart();
+    void SetCombo(bool active);
+    void Shoping(bool active);
+};
+
+/// Moves its object towards the middle of the two hands, with critically damped smoothing. On a wide screen the
+/// camera below narrows its view, so that the hands stay as large as on a tall one.
+class CameraFollow : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> follow;
+    engine::Ref<engine::Camera> cam;
+    float fieldOfViewPortrait = 78;
+    float fieldOfViewLandscape = 56;
+    glm::vec3 velocity{0};
+    float smoothFactor = 0.2f;
+    engine::Ref<engine::GameObject> rHand, lHand;
+    float x = 0, z = 0, y = 0;
+
+    static void Describe(engine::ClassBuilder<CameraFollow>& c);
+    void LateUpdate() override;
+    /// Where the rig is heading now.
+    glm::vec3 Target() const;
+};
+
+/// Copies a followed object's world position every frame.
+class SetUpdatePosition : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> follow;
+    static void Describe(engine::ClassBuilder<SetUpdatePosition>& c);
+    void LateUpdate() override;
+};
+
+/// Copies a followed object's world rotation every frame.
+class SetUpdateRotation : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> follow;
+    static void Describe(engine::ClassBuilder<SetUpdateRotation>& c);
+    void LateUpdate() override;
+};

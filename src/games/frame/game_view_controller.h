@@ -1,0 +1,54 @@
+#pragma once
+/// The game screen: it loads, once, the game view chosen by the app type ("UIGame" + type + subtype), and every time
+/// it is shown instantiates that view, binds it, sizes the main world for it and may offer the rate prompt.
+///
+/// Not the game view (ui_game_base.h) nor the game's door for other screens (game_manager.h).
+///
+///     naviController->Push(&GameViewController::main());
+///     if (UIGameBase* game = GameViewController::gameBase()) game->UpdateLevel(level);
+
+#include <memory>
+#include <string>
+
+#include "app/core/singleton.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/prefab.h"
+#include "ui/alert/ui_view_alert.h"
+#include "ui/view/pop_view_controller.h"
+
+class UIGameBase;
+
+class GameViewController : public PopViewController, public Singleton<GameViewController> {
+public:
+    static constexpr const char* STR_KEYNAME_VIEWALERT_COMMENT = "STR_KEYNAME_VIEWALERT_COMMENT";
+    static constexpr const char* dirRootPrefab = "AppCommon/Prefab/Game";
+    std::string dirRootPrefabApp = "App/Prefab/Game";
+
+    /// The loaded game view template and its root view.
+    std::shared_ptr<const engine::Prefab> gameBasePrefabFile;
+    const UIGameBase* gameBasePrefab = nullptr;
+
+    /// The rate prompt led to the store page in this run.
+    static bool& isShowComment();
+    static std::string gameType();
+    /// The live game view, or null while none is shown (or it has gone).
+    static UIGameBase* gameBase();
+
+    void Init();
+    static std::string GetGamePrefabName();
+    void LoadGame();
+    bool EnableUIAdBanner() const;
+    void LoadUIAdBanner() {}
+    void DestroyUIAdBanner() {}
+
+    void ViewDidLoad() override;
+    void ViewDidUnLoad() override;
+    void LayOutView() override;
+
+    void GotoGame(const std::string& name);
+    void ShowUserComment();
+    void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
+
+private:
+    engine::Ref<UIGameBase> live_;
+};

@@ -1,0 +1,73 @@
+#include "games/frame/ui_game_ladder.h"
+
+#include "app/resources/prefab_cache.h"
+#include "app/shell/app_scene_base.h"
+#include "games/climb/game_ladder_climb.h"
+#include "games/climb/game_manager2.h"
+#include "games/climb/player_movement.h"
+#include "games/frame/game_data.h"
+#include "screens/level/level_manager.h"
+#include "ui/view/ui_view_controller.h"
+
+namespace {
+constexpr const char* kClimbKey = "GameLadderClimb";
+constexpr float kFinishFactor = 1.2f;
+}  // namespace
+
+void UIGameLadder::Describe(engine::ClassBuilder<UIGameLadder>& c) {
+    c.Base<UIGameBase>();
+    c.Field("objControlBar", &UIGameLadder::objControlBar);
+    c.Field("autoClickTime", &UIGameLadder::autoClickTime);
+}
+
+void UIGameLadder::Awake() {
+    UIGameBase::Awake();
+    LoadPrefabTapClimb();
+    SetMain(this);
+    UpdateMode();
+}
+
+void UIGameLadder::Start() {
+    UIGameBase::Start();
+    LayOut();
+    UpdateLevel(LevelManager::main().gameLevel());
+    OnUIDidFinish(autoClickTime * static_cast<float>(GameData::main().autoClickCount) * kFinishFactor);
+}
+
+void UIGameLadder::LayOut() {
+    UIGameBase::LayOut();
+}
+
+void UIGameLadder::LoadPrefabTapClimb() {
+    if (objControlBar) objControlBar->SetActive(false);
+    gameTapClimbPrefab = PrefabCache::main().LoadByKey<GameLadderClimb>(kClimbKey);
+}
+
+void UIGameLadder::UpdateMode() {
+    if (objControlBar && GameData::main().controlMode() == GameData::ControlMode::Gesture) {
+        objControlBar->SetActive(false);
+    }
+}
+
+void UIGameLadder::UpdateLevel(int level) {
+    UIGameBase::UpdateLevel(level);
+    GameData::main().OnRest();
+    if (gameTapClimbPrefab) {
+        engine::GameObject& scene = gameTapClimbPrefab->Instantiate(nullptr);
+        if (AppSceneBase* root = AppSceneBase::main()) root->AddObjToMainWorld(&scene);
+        scene.SetPosition({0, 0, 0});
+        UIViewController::ClonePrefabRectTransform(gameTapClimbPrefab, &scene);
+        gameTapClimb = scene.GetComponent<GameLadderClimb>();
+    }
+    UpdateStatus();
+}
+
+void UIGameLadder::OnAutoClickClickDown() {
+    GameData::main().isMouseDown = true;
+}
+
+void UIGameLadder::OnAutoClickClickUp() {
+    GameData::main().isMouseUp = true;
+    GameManager2* manager = GameManager2::main();
+    if (manager && manager->buttonsControl && manager->plMovement) manager->plMovement->Tap();
+}

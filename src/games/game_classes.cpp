@@ -1,0 +1,39 @@
+#include "games/game_classes.h"
+
+#include "engine/scene/registry.h"
+#include "games/climb/audio_manager.h"
+#include "games/climb/camera_controller.h"
+#include "games/climb/cloud_field.h"
+#include "games/climb/combo_sc.h"
+#include "games/climb/game_ladder_climb.h"
+#include "games/climb/game_manager2.h"
+#include "games/climb/hand_movement.h"
+#include "games/climb/ladder_generator.h"
+#include "games/climb/player_movement.h"
+#include "games/climb/score_sc.h"
+#include "games/climb/skybox_controller.h"
+#include "games/climb/step_sc.h"
+#include "games/frame/game_base.h"
+#include "games/frame/ui_game_base.h"
+#include "games/frame/ui_game_ladder.h"
+
+void RegisterGameClasses(engine::Registry& registry) {
+    registry.Add<UIGameBase>("UIGameBase");
+    registry.Add<UIGameLadder>("UIGameLadder");
+    registry.Add<GameBase>("GameBase");
+    registry.Add<GameLadderClimb>("GameLadderClimb");
+    registry.Add<GameManager2>("GameManager2");
+    registry.Add<CameraController>("CameraController");
+    registry.Add<CameraFollow>("CameraFollow");
+    registry.Add<SetUpdatePosition>("SetUpdatePosition");
+    registry.Add<SetUpdateRotation>("SetUpdateRotation");
+    registry.Add<PlayerMovement>("PlayerMovement");
+    registry.Add<HandMovement>("HandMovement");
+    registry.Add<LadderGenerator>("LadderGenerator");
+    registry.Add<StepSc>("StepSc");
+    registry.Add<ComboSc>("ComboSc");
+    registry.Add<ScoreSc>("ScoreSc");
+    registry.Add<SkyboxController>("SkyboxController");
+    registry.Add<AudioManager>("AudioManager");
+    registry.Add<CloudField>("CloudField");
+}

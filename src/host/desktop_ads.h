@@ -1,0 +1,59 @@
+#pragma once
+/// The desktop's answers to the Android side's ad classes. There is no ad network here, so a banner, interstitial,
+/// native ad, splash or offer wall answers with its fail message, naming the source; a rewarded video is a
+/// three-second stand-in panel, plainly labelled as one, that can be closed early. The start message comes when the
+/// panel opens and the finish message when the three seconds are over (none when it was closed early). Messages go to
+/// the root scene object on a later frame, as a phone's would. Registration calls are taken with a debug line.
+///
+///     AddDesktopAds(run, side);                 // once, by DesktopSide
+///     RegisterDesktopAdClasses(registry);       // so that the panel's close button binds by name
+///
+/// It plays no real ad and keeps nothing between runs.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+class Run;
+class Text;
+class CanvasScaler;
+}  // namespace engine
+
+namespace host {
+
+class DesktopSide;
+struct PanelWords;
+
+/// The stand-in for a rewarded video: a calm card over a dim layer with a countdown and a close button.
+class StandInAdPanel : public engine::Component {
+public:
+    static constexpr float kSeconds = 3;
+    static constexpr const char* kObjectName = "StandInAdPanel";
+
+    /// Seconds of unscaled time left; the app's pause of game time does not stop an ad.
+    float remaining = kSeconds;
+    /// The video source that the app loaded; the finish message names it.
+    std::string source;
+    engine::Ref<engine::Text> countdown, unit;
+    engine::Ref<engine::CanvasScaler> scaler;
+    /// In the desktop's language.
+    const PanelWords* words = nullptr;
+
+    static void Describe(engine::ClassBuilder<StandInAdPanel>& c);
+    /// Builds the panel at the top of the screen; the start message follows on a later frame.
+    static StandInAdPanel& Open(engine::Run& run);
+    void Update() override;
+    /// Closes it early: no finish message.
+    void OnClickClose();
+
+private:
+    void FitToScreen();
+    void ShowRemaining();
+};
+
+void AddDesktopAds(engine::Run& run, DesktopSide& side);
+void RegisterDesktopAdClasses(engine::Registry& registry);
+
+}  // namespace host

@@ -1,0 +1,199 @@
+#pragma once
+/// The ad bridges: one per kind of ad, each a static facade with its base wrapper (empty operations, for builds with
+/// no ad layer), its Android wrapper (one static call of the kind's Java class per operation) and its factory. Every
+/// facade call takes a fresh wrapper. The loads of banners, interstitials and videos first set the kind's fallback
+/// position in the ad configuration; nothing else here touches it.
+///
+/// They decide nothing: the gates and the fallback walk are the ad kit's (`AdKitCommon`).
+///
+///     using namespace Quorvat::AdKit;
+///     AdVideo::SetType(AdVideo::ADVIDEO_TYPE_REWARD);
+///     AdVideo::InitAd("admob");
+///     AdVideo::ShowAd();        // "AdVideoDidStart" and "AdVideoDidFinish" come back to the ad kit
+
+#include <memory>
+#include <string>
+
+namespace Quorvat::AdKit {
+
+class AdVideo {
+public:
+    static constexpr int ADVIDEO_TYPE_INSERT = 0;
+    static constexpr int ADVIDEO_TYPE_REWARD = 1;
+    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdVideoCommon";
+    static bool& isHasInit();
+
+    class BasePlatformWrapper {
+    public:
+        virtual ~BasePlatformWrapper() = default;
+        virtual void SetObjectInfo(const std::string& /*objName*/, const std::string& /*objMethod*/) {}
+        virtual void SetType(int /*type*/) {}
+        virtual void InitAd(const std::string& /*source*/) {}
+        virtual void PreLoad(const std::string& /*source*/) {}
+        virtual void ShowAd() {}
+        virtual void OnClickAd() {}
+    };
+    class AndroidWrapper : public BasePlatformWrapper {
+    public:
+        void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
+        void SetType(int type) override;
+        void InitAd(const std::string& source) override;
+        void PreLoad(const std::string& source) override;
+        void ShowAd() override;
+        void OnClickAd() override;
+    };
+    class PlatformWrapper {
+    public:
+        static std::unique_ptr<BasePlatformWrapper> platform();
+    };
+
+    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
+    /// 0 interstitial video, 1 rewarded video.
+    static void SetType(int type);
+    /// Sets the video fallback position to the source, then loads it.
+    static void InitAd(const std::string& source);
+    static void PreLoad(const std::string& source);
+    static void ShowAd();
+    static void OnClickAd();
+};
+
+class AdBanner {
+public:
+    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdBannerCommon";
+
+    class BasePlatformWrapper {
+    public:
+        virtual ~BasePlatformWrapper() = default;
+        virtual void InitAd(const std::string& /*source*/) {}
+        virtual void ShowAd(bool /*isShow*/) {}
+        virtual void SetScreenSize(int /*w*/, int /*h*/) {}
+        virtual void SetScreenOffset(int /*x*/, int /*y*/) {}
+    };
+    class AndroidWrapper : public BasePlatformWrapper {
+    public:
+        void InitAd(const std::string& source) override;
+        /// Sends (isShow, 0).
+        void ShowAd(bool isShow) override;
+        void SetScreenSize(int, int) override {}
+    };
+    class PlatformWrapper {
+    public:
+        static std::unique_ptr<BasePlatformWrapper> platform();
+    };
+
+    /// Sets the banner fallback position to the source, then loads it.
+    static void InitAd(const std::string& source);
+    static void ShowAd(bool isShow);
+    static void SetScreenSize(int w, int h);
+    static void SetScreenOffset(int x, int y);
+};
+
+class AdInsert {
+public:
+    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdInsertCommon";
+
+    class BasePlatformWrapper {
+    public:
+        virtual ~BasePlatformWrapper() = default;
+        virtual void SetObjectInfo(const std::string& /*objName*/) {}
+        virtual void InitAd(const std::string& /*source*/) {}
+        virtual void ShowAd() {}
+    };
+    class AndroidWrapper : public BasePlatformWrapper {
+    public:
+        void InitAd(const std::string& source) override;
+        void ShowAd() override;
+    };
+    class PlatformWrapper {
+    public:
+        static std::unique_ptr<BasePlatformWrapper> platform();
+    };
+
+    /// Names the receiving object; the Android side does not need it.
+    static void SetObjectInfo(const std::string& objName);
+    /// Sets the interstitial fallback position to the source, then loads it.
+    static void InitAd(const std::string& source);
+    static void ShowAd();
+};
+
+/// The operations of the native-ad class, which serves native and splash ads alike.
+class NativeAdBasePlatformWrapper {
+public:
+    virtual ~NativeAdBasePlatformWrapper() = default;
+    virtual void SetObjectInfo(const std::string& /*objName*/, const std::string& /*objMethod*/) {}
+    virtual void InitAd(const std::string& /*source*/) {}
+    virtual void ShowAd() {}
+    virtual void ShowSplash(const std::string& /*source*/) {}
+    virtual void OnClickAd() {}
+};
+class NativeAdAndroidWrapper : public NativeAdBasePlatformWrapper {
+public:
+    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdNativeCommon";
+    void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
+    void InitAd(const std::string& source) override;
+    void ShowAd() override;
+    void OnClickAd() override;
+};
+
+class AdNative {
+public:
+    using BasePlatformWrapper = NativeAdBasePlatformWrapper;
+    using AndroidWrapper = NativeAdAndroidWrapper;
+    class PlatformWrapper {
+    public:
+        static std::unique_ptr<BasePlatformWrapper> platform();
+    };
+
+    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
+    static void InitAd(const std::string& source);
+    static void ShowAd();
+    /// Nothing on Android: splash ads there are the Android side's own.
+    static void ShowSplash(const std::string& source);
+    static void OnClickAd();
+};
+
+class AdSplash {
+public:
+    using BasePlatformWrapper = NativeAdBasePlatformWrapper;
+    using AndroidWrapper = NativeAdAndroidWrapper;
+    class PlatformWrapper {
+    public:
+        static std::unique_ptr<BasePlatformWrapper> platform();
+    };
+
+    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
+    static void InitAd(const std::string& source);
+    static void ShowAd();
+    static void ShowSplash(const std::string& source);
+    static void OnClickAd();
+};
+
+class AdOfferWall {
+public:
+    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdOfferWallCommon";
+    static bool& isHasInit();
+
+    using BasePlatformWrapper = AdVideo::BasePlatformWrapper;
+    class AndroidWrapper : public BasePlatformWrapper {
+    public:
+        void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
+        void SetType(int type) override;
+        void InitAd(const std::string& source) override;
+        void PreLoad(const std::string& source) override;
+        void ShowAd() override;
+        void OnClickAd() override;
+    };
+    class PlatformWrapper {
+    public:
+        static std::unique_ptr<BasePlatformWrapper> platform();
+    };
+
+    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
+    static void SetType(int type);
+    static void InitAd(const std::string& source);
+    static void PreLoad(const std::string& source);
+    static void ShowAd();
+    static void OnClickAd();
+};
+
+}  // namespace Quorvat::AdKit

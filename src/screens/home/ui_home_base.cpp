@@ -1,0 +1,250 @@
+#include "screens/home/ui_home_base.h"
+
+#include <algorithm>
+
+#include "app/config/app_gate.h"
+#include "app/config/config.h"
+#include "app/config/key_tables.h"
+#include "app/core/app_constants.h"
+#include "app/core/common.h"
+#include "app/core/device.h"
+#include "app/language/language.h"
+#include "app/resources/prefab_cache.h"
+#include "app/sound/music_bg_play.h"
+#include "engine/input/input.h"
+#include "engine/scene/log.h"
+#include "platform/ads/ad_kit_common.h"
+#include "platform/version/app_version.h"
+#include "platform/version/url_opener.h"
+#include "screens/home/ui_home_center_bar.h"
+#include "screens/home/ui_home_side_bar.h"
+#include "screens/level/level_manager.h"
+#include "ui/alert/view_alert_manager.h"
+#include "ui/view/ui_root.h"
+#include "ui/view/ui_view_controller.h"
+#include "ui/widgets/ui_button.h"
+#include "ui/widgets/ui_image.h"
+#include "ui/widgets/ui_image_text.h"
+#include "ui/widgets/ui_text.h"
+
+using engine::Log;
+
+namespace {
+constexpr const char* kChannelGp = "gp";
+constexpr const char* kChannelXiaomi = "xiaomi";
+
+/// Shows a toggle's state on its button's pictures: the background by `on`, the icon always.
+void DrawToggle(engine::Button* btn, bool on, const char* iconKey, bool isSound) {
+    auto* ui = btn->object().GetComponent<UIButton>();
+    if (!ui) return;
+    const ImageRes& images = ImageRes::main();
+    if (ui->imageBg) {
+        std::string bgKey = ui->imageBg->keyImage;
+        ui->imageBg->UpdateImage(images.GetImage(on ? "BtnBg" : "BtnBgGrey"), bgKey);
+    }
+    if (ui->imageIcon) {
+        std::string icon = images.GetImage(iconKey);
+        if (isSound) Log::Debug(" UIHomeBase UpdateBtnSound  imageIcon.UpdateImage pic=", icon);
+        ui->imageIcon->UpdateImage(icon, ui->imageBg ? ui->imageBg->keyImage : std::string());
+    }
+}
+}  // namespace
+
+void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
+    c.Base<UIView>();
+    c.Field("imageBg", &UIHomeBase::imageBg);
+    c.Field("imageBgName", &UIHomeBase::imageBgName);
+    c.Field("imageBg2", &UIHomeBase::imageBg2);
+    c.Field("imageBgName2", &UIHomeBase::imageBgName2);
+    c.Field("TextName", &UIHomeBase::TextName);
+    c.Field("textTitle", &UIHomeBase::textTitle);
+    c.Field("uiPlay", &UIHomeBase::uiPlay);
+    c.Field("btnMusic", &UIHomeBase::btnMusic);
+    c.Field("btnSound", &UIHomeBase::btnSound);
+    c.Field("btnAdVideo", &UIHomeBase::btnAdVideo);
+    c.Field("topBarHeight", &UIHomeBase::topBarHeight);
+    c.Handler("OnClickBtnMusic", &UIHomeBase::OnClickBtnMusic);
+    c.Handler("OnClickBtnSound", &UIHomeBase::OnClickBtnSound);
+    c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
+}
+
+void UIHomeBase::Awake() {
+    UIView::Awake();
+    Log::Debug(" UIHomeBase Awake");
+    UpdateBtnMusic(btnMusic.Get());
+    UpdateBtnSound(btnSound.Get());
+}
+
+void UIHomeBase::Start() {
+    UIView::Start();
+    Common::KorrunStartUpFinish();
+    CheckAppVersion();
+}
+
+void UIHomeBase::Init() {
+    Log::Debug("UIMainBase Init");
+    LevelManager::main().ParsePlaceList();
+    LoadAppCenter();
+    bool gateOpen = AppGate::appCheckHasFinished();
+    bool isGp = Common::isAndroid() && Config::main().channel() == kChannelGp;
+    if (uiHomeAppCenter) uiHomeAppCenter->object().SetActive(gateOpen && !isGp);
+    if (btnAdVideo) btnAdVideo->object().SetActive(gateOpen && !isGp);
+}
+
+UIView* UIHomeBase::LoadBar(const std::string& key) {
+    auto prefab = PrefabCache::main().LoadByKey(key);
+    if (!prefab) return nullptr;
+    engine::GameObject& instance = prefab->Instantiate(&object());
+    auto* view = instance.GetComponent<UIView>();
+    if (!view) return nullptr;
+    view->SetParent(this);
+    UIViewController::ClonePrefabRectTransform(prefab, &instance);
+    return view;
+}
+
+void UIHomeBase::LoadSideBar() {
+    if (uiHomeSideBar) return;
+    uiHomeSideBar = dynamic_cast<UIHomeSideBar*>(LoadBar(kKeySideBar));
+}
+
+void UIHomeBase::LoadCenterBar() {
+    if (uiHomeCenterBar) return;
+    uiHomeCenterBar = dynamic_cast<UIHomeCenterBar*>(LoadBar(kKeyCenterBar));
+}
+
+void UIHomeBase::LoadAppCenter() {
+    if (uiHomeAppCenter) return;
+    uiHomeAppCenter = LoadBar(kKeyAppCenter);
+    if (uiHomeAppCenter && Device::main().isScreenShot) uiHomeAppCenter->SetVisible(false);
+}
+
+void UIHomeBase::LayOut() {
+    UIView::LayOut();
+    if (imageBg) {
+        const auto& texture = imageBg->texture;
+        float w = texture ? static_cast<float>(texture->width()) : 0;
+        float h = texture ? static_cast<float>(texture->height()) : 0;
+        Log::Debug("imageBg size:w=", w, " h=", h);
+        if (w != 0 && h != 0) {
+            glm::vec2 canvas = UIRoot::SizeCanvas();
+            float s = std::max(canvas.x / w, canvas.y / h);
+            engine::GameObject& bg = imageBg->object();
+            bg.SetLocalScale({s, s, 1});
+            const engine::Screen& screen = run().screen;
+            bg.SetPosition(
+                {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), bg.position().z});
+        }
+    }
+    if (uiHomeAppCenter) uiHomeAppCenter->LayOut();
+}
+
+// Toggles.
+
+void UIHomeBase::UpdateBtnMusic(engine::Button* btn) {
+    bool on = Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC);
+    if (!btn) return;
+    DrawToggle(btn, on, "BtnIconMusic", false);
+    Log::Debug("UpdateBtnMusic ret=", on);
+}
+
+void UIHomeBase::UpdateBtnSound(engine::Button* btn) {
+    bool on = Common::GetBool(AppString::KEY_ENABLE_PLAYSOUND);
+    Log::Debug(" UIHomeBase UpdateBtnSound ret=", on);
+    if (!btn) {
+        Log::Debug(" UIHomeBase btn is null ");
+        return;
+    }
+    DrawToggle(btn, on, "BtnIconSound", true);
+}
+
+void UIHomeBase::ToggleMusic() {
+    bool wasOn = Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC);
+    Common::SetBool(AppString::STR_KEY_BACKGROUND_MUSIC, !wasOn);
+    if (MusicBgPlay* music = MusicBgPlay::main()) {
+        if (wasOn) {
+            music->Stop();
+        } else {
+            music->PlayMusicBg();
+        }
+    }
+}
+
+void UIHomeBase::ToggleSound() {
+    Common::SetBool(AppString::KEY_ENABLE_PLAYSOUND, !Common::GetBool(AppString::KEY_ENABLE_PLAYSOUND));
+}
+
+void UIHomeBase::UpdateBtns() {
+    UpdateBtnMusic(btnMusic.Get());
+    UpdateBtnSound(btnSound.Get());
+}
+
+void UIHomeBase::UpdateBase() {
+    if (run().system<engine::Input>().GetKeyUp(BackKey::kKey)) OnAppExit();
+}
+
+void UIHomeBase::OnClickBtnMusic() {
+    ToggleMusic();
+    UpdateBtnMusic(btnMusic.Get());
+}
+
+void UIHomeBase::OnClickBtnSound() {
+    ToggleSound();
+    UpdateBtnSound(btnSound.Get());
+}
+
+void UIHomeBase::OnClickBtnAdVideo() {
+    if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeBase::OnPopViewControllerDidClose(PopViewController*) {
+    UpdateBtns();
+}
+
+// Alerts.
+
+void UIHomeBase::CheckAppVersion() {
+    Log::Debug("UIHomeBase CheckAppVersion");
+    if (Common::isAndroid() && Config::main().channel() == kChannelXiaomi &&
+        Common::GetDayIndexOfUse() < kXiaomiUpdateDay)
+        return;
+    Log::Debug("UIHomeBase CheckAppVersion 1");
+    if (!AppVersion::main().appNeedUpdate()) return;
+    Log::Debug("UIHomeBase CheckAppVersion 2");
+    const Language& lang = Language::main();
+    ViewAlertManager::main().ShowFull(lang.GetString("STR_UIVIEWALERT_TITLE_UPDATE_VERSION"),
+                                      AppVersion::main().strUpdateNote(), lang.GetString("STR_UIVIEWALERT_YES"),
+                                      lang.GetString("STR_UIVIEWALERT_NO"), false, STR_KEYNAME_VIEWALERT_UPDATE_VERSION,
+                                      OnUIViewAlertFinishedDelegate(this, &UIHomeBase::OnUIViewAlertFinished));
+}
+
+void UIHomeBase::OnAppExit() {
+    const Language& lang = Language::main();
+    ViewAlertManager::main().ShowFull(
+        lang.GetString("STR_UIVIEWALERT_TITLE_APP_EXIT"), lang.GetString("STR_UIVIEWALERT_MSG_APP_EXIT"),
+        lang.GetString("STR_UIVIEWALERT_YES"), lang.GetString("STR_UIVIEWALERT_NO"), true,
+        STR_KEYNAME_VIEWALERT_EXIT_APP, OnUIViewAlertFinishedDelegate(this, &UIHomeBase::OnUIViewAlertFinished));
+}
+
+bool UIHomeBase::OnKeyBack() {
+    OnAppExit();
+    return true;
+}
+
+void UIHomeBase::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {
+    AnswerAlert(alert, isYes);
+}
+
+void UIHomeBase::AnswerAlert(UIViewAlert* alert, bool isYes) {
+    if (!alert) return;
+    if (alert->keyName == STR_KEYNAME_VIEWALERT_EXIT_APP) {
+        Log::Debug("OnUIViewAlertFinished 1");
+        if (isYes) engine::Run::Current().Quit();
+    }
+    Log::Debug("OnUIViewAlertFinished 2");
+    if (alert->keyName == STR_KEYNAME_VIEWALERT_UPDATE_VERSION) {
+        Log::Debug("OnUIViewAlertFinished 3");
+        AppVersion& version = AppVersion::main();
+        if (isYes && version.appNeedUpdate() && !Common::isBlankString(version.strUrlAppstore()))
+            OpenUrl(version.strUrlAppstore());
+    }
+}

@@ -1,0 +1,64 @@
+#include "screens/home/ui_home_top_bar.h"
+
+#include "app/config/app_gate.h"
+#include "app/config/config.h"
+#include "app/core/common.h"
+#include "platform/ads/ad_kit_common.h"
+#include "screens/home/ui_home_base.h"
+
+namespace {
+void Show(const engine::Ref<engine::Button>& btn, bool isShow) {
+    if (btn) btn->object().SetActive(isShow);
+}
+}  // namespace
+
+void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
+    c.Base<UIView>();
+    c.Field("btnShare", &UIHomeTopBar::btnShare);
+    c.Field("btnSetting", &UIHomeTopBar::btnSetting);
+    c.Field("btnMore", &UIHomeTopBar::btnMore);
+    c.Field("btnAdVideo", &UIHomeTopBar::btnAdVideo);
+    c.Field("btnMusic", &UIHomeTopBar::btnMusic);
+    c.Field("btnSound", &UIHomeTopBar::btnSound);
+    c.Field("btnLearn", &UIHomeTopBar::btnLearn);
+    c.Handler("OnClickBtnMusic", &UIHomeTopBar::OnClickBtnMusic);
+    c.Handler("OnClickBtnSound", &UIHomeTopBar::OnClickBtnSound);
+    c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
+}
+
+void UIHomeTopBar::Awake() {
+    UIView::Awake();
+    bool gateOpen = AppGate::appCheckHasFinished();
+    std::string channel = Config::main().channel();
+    bool android = Common::isAndroid();
+    Show(btnShare, Config::main().isHaveShare());
+    bool more = gateOpen && !(android && (channel == "huawei" || channel == "gp")) && !Common::isWinUWP();
+    Show(btnMore, more || Common::isEditor());
+    Show(btnAdVideo, gateOpen && !(android && channel == "gp"));
+    UIHomeBase::UpdateBtnMusic(btnMusic.Get());
+    UIHomeBase::UpdateBtnSound(btnSound.Get());
+}
+
+void UIHomeTopBar::Start() {
+    UIView::Start();
+    LayOut();
+}
+
+void UIHomeTopBar::UpdateBtnSound() {
+    UIHomeBase::UpdateBtnSound(btnSound.Get());
+}
+
+void UIHomeTopBar::OnClickBtnMusic() {
+    UIHomeBase::ToggleMusic();
+    UIHomeBase::UpdateBtnMusic(btnMusic.Get());
+}
+
+void UIHomeTopBar::OnClickBtnSound() {
+    UIHomeBase::ToggleSound();
+    UIHomeBase::UpdateBtnSound(btnSound.Get());
+}
+
+void UIHomeTopBar::OnClickBtnAdVideo() {
+    if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}

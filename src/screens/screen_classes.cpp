@@ -1,0 +1,24 @@
+#include "screens/screen_classes.h"
+
+#include "engine/scene/registry.h"
+#include "screens/home/cloud_drift.h"
+#include "screens/home/ui_home_base.h"
+#include "screens/home/ui_home_center_bar.h"
+#include "screens/home/ui_home_default.h"
+#include "screens/home/ui_home_ladder.h"
+#include "screens/home/ui_home_side_bar.h"
+#include "screens/home/ui_home_top_bar.h"
+#include "screens/privacy/ui_privacy.h"
+
+void RegisterScreenClasses(engine::Registry& registry) {
+    registry.Add<UIHomeBase>("UIHomeBase");
+    registry.Add<UIHomeLadder>("UIHomeLadder");
+    registry.Add<UIHomeDefault>("UIHomeDefault");
+    registry.Add<UIHomeSideBar>("UIHomeSideBar");
+    registry.Add<UIHomeTopBar>("UIHomeTopBar");
+    registry.Add<UIHomeCenterBar>("UIHomeCenterBar");
+    registry.Add<CloudDrift>("CloudDrift");
+    registry.Add<UIPrivacyBase>("UIPrivacyBase");
+    registry.Add<UIPrivacy>("UIPrivacy");
+    registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");
+}

@@ -1,0 +1,327 @@
+// The climb's canvas and shirt shop, played through the whole app: home, Play, and the climb scene.
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas/page_scroll_view.h"
+#include "engine/scene/run.h"
+#include "engine/storage/preferences.h"
+#include "games/climb/ad_manager.h"
+#include "games/climb/game_manager2.h"
+#include "games/climb/item_card.h"
+#include "games/climb/player_customize.h"
+#include "games/climb/player_movement.h"
+#include "games/climb/score_sc.h"
+#include "games/climb/shop_system.h"
+#include "games/climb/ui_functions.h"
+#include "games/frame/game_data.h"
+#include "games/frame/game_manager.h"
+#include "support/app_run.h"
+
+namespace ladder::testing {
+namespace {
+
+class ClimbTest : public ::testing::Test {
+protected:
+    /// Starts the app and goes from home into the climb; `beforePlay` runs on the home screen.
+    void Open(AppRunOptions options = {}, const std::function<void()>& beforePlay = {}) {
+        app.reset();
+        app = std::make_unique<AppRun>(std::move(options));
+        EnterClimb(beforePlay);
+    }
+
+    void EnterClimb(const std::function<void()>& beforePlay = {}) {
+        app->Wait(2);
+        if (!app->Find("UIPrivacy").empty()) {
+            app->Click("UIPrivacy.OnClickBtnYes");
+            app->Wait(1);
+        }
+        if (beforePlay) beforePlay();
+        app->Click("UIHomeCenterBar.OnClickBtnPlay");
+        app->Wait(2);
+        ASSERT_NE(UIFunctions::main(), nullptr) << "the climb scene did not open";
+    }
+
+    engine::Preferences& prefs() { return app->run().prefs(); }
+    UIFunctions& canvas() { return *UIFunctions::main(); }
+    GameManager2& game() { return *GameManager2::main(); }
+    PlayerMovement& climber() { return *game().plMovement; }
+    ShopSystem& shop() { return *game().shop; }
+    ItemCard& card(int index) { return *shop().listItems->GetChild(index)->GetComponent<ItemCard>(); }
+    bool locked(int index) { return card(index).lockObj->activeSelf(); }
+    engine::Material* sleeve(bool left) {
+        PlayerCustomize& dress = *shop().customize;
+        engine::MeshRenderer* renderer = PlayerCustomize::SleeveOf(left ? dress.handL.Get() : dress.handR.Get());
+        return renderer ? renderer->material.get() : nullptr;
+    }
+    void OpenShop() {
+        app->Click("UIFunctions.Shopfunc");
+        app->Wait(0.6);
+    }
+    int Errors() { return app->Stats()["errors"].get<int>(); }
+
+    std::unique_ptr<AppRun> app;
+};
+
+TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
+    Open();
+    EXPECT_EQ(prefs().GetInt("Buttons"), 1);
+    EXPECT_TRUE(canvas().panelControlButtons->activeSelf());
+    app->Click("UIFunctions.TapStart");
+    app->Wait(0.5);
+    EXPECT_TRUE(game().started);
+    EXPECT_FALSE(canvas().tapSpace->activeSelf());
+    EXPECT_FALSE(canvas().tutorial->activeSelf()) << "button control needs no tutorial";
+    EXPECT_EQ(climber().stepPassed, 3);
+    app->Click("UIFunctions.OnClickBtnTap");
+    app->Wait(0.5);
+    EXPECT_TRUE(climber().stepPassed == 4 || climber().hearts == 1) << "the on-screen climb button moves a hand";
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ClimbTest, InLandscapeTheButtonsCannotBeChosen) {
+    Open({.width = 1920, .height = 1080});
+    EXPECT_FALSE(canvas().controlChoice->activeInHierarchy());
+    canvas().ControlButtons();
+    app->Wait(0.2);
+    EXPECT_EQ(prefs().GetInt("Buttons", -1), 0);
+    EXPECT_FALSE(game().buttonsControl);
+    EXPECT_FALSE(canvas().panelControlButtons->activeSelf());
+}
+
+TEST_F(ClimbTest, GesturesTeachATapAndThenASwipeBeforeFreePlay) {
+    Open();
+    app->Click("UIFunctions.ControlFunc");
+    app->Wait(0.4);
+    app->Click("UIFunctions.ControlGestures");
+    app->Wait(0.4);
+    EXPECT_EQ(prefs().GetInt("Buttons"), 0);
+    EXPECT_FALSE(canvas().panelControlButtons->activeSelf());
+
+    app->Click("UIFunctions.TapStart");
+    app->Wait(0.5);
+    ASSERT_TRUE(canvas().tutorial->activeSelf());
+    EXPECT_EQ(climber().stepPassed, 2) << "the start shows step 1 and moves nothing";
+    EXPECT_FALSE(climber().control);
+
+    app->Click("UIFunctions.TutoFunc");
+    app->Wait(0.5);
+    EXPECT_EQ(climber().stepPassed, 3) << "step 1 is a tap";
+    EXPECT_TRUE(canvas().tutorial->activeSelf());
+    EXPECT_FALSE(climber().control);
+
+    float rightBefore = climber().rHand->object().position().y;
+    app->Click("UIFunctions.TutoFunc");
+    app->Wait(0.6);
+    EXPECT_NE(climber().rHand->object().position().y, rightBefore) << "step 2 is a swipe";
+    EXPECT_FALSE(canvas().tutorial->activeSelf());
+    EXPECT_EQ(prefs().GetInt("Tuto"), 1);
+    EXPECT_TRUE(climber().control) << "free play begins after the swipe";
+}
+
+TEST_F(ClimbTest, AStartTapWhileShoppingDoesNothing) {
+    Open();
+    OpenShop();
+    canvas().TapStart();
+    app->Wait(0.5);
+    EXPECT_FALSE(game().started);
+    EXPECT_EQ(climber().stepPassed, 2);
+    EXPECT_TRUE(canvas().tapSpace->activeSelf());
+}
+
+TEST_F(ClimbTest, TheVideoButtonWaitsForTheReviewGateAndStaysAwayFromScreenshots) {
+    struct Case {
+        bool gateOpen, screenshot, shown;
+    };
+    for (Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << "gate " << c.gateOpen << ", screenshot " << c.screenshot);
+        Open();
+        prefs().SetInt("app_check_finished", c.gateOpen ? 1 : 0);
+        GameManager::main().isLoadGameScreenShot = c.screenshot;
+        canvas().GameOver();
+        app->Wait(0.5);
+        EXPECT_FALSE(canvas().objBtnVideo->activeSelf()) << "not before 0.8 s";
+        app->Wait(0.5);
+        EXPECT_EQ(canvas().objBtnVideo->activeSelf(), c.shown);
+    }
+}
+
+TEST_F(ClimbTest, ADoubledScoreCountsTowardsTheBestAndTheNextGameStartsAtZero) {
+    Open();
+    app->Click("UIFunctions.TapStart");
+    app->Wait(0.3);
+    game().score->score = 37;
+    GameData::main().score = 37;
+    canvas().GameOver();
+    app->Wait(1);
+    UIFunctions* before = UIFunctions::main();
+    app->Click("UIFunctions.OnClickBtnAdVideo");
+    app->Wait(4.5);
+    EXPECT_GE(prefs().GetInt("HighScore"), 74);
+    ASSERT_NE(UIFunctions::main(), nullptr);
+    EXPECT_NE(UIFunctions::main(), before) << "a new game";
+    EXPECT_EQ(ScoreSc::main()->score, 0);
+    EXPECT_EQ(GameData::main().score, 0);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ClimbTest, ALostHeartIsTheOneOfTheCountBeforeTheLoss) {
+    struct Case {
+        int num;
+        bool heart1Broken, heart2Broken;
+    };
+    Open();
+    auto broken = canvas().heartBrokenImg;
+    ASSERT_NE(broken, nullptr);
+    for (Case c : {Case{3, false, false}, Case{2, false, true}, Case{1, true, true}}) {
+        SCOPED_TRACE(c.num);
+        canvas().LoseHeart(c.num);
+        app->Wait(0.7);
+        EXPECT_EQ(canvas().heart1->sprite == broken, c.heart1Broken);
+        EXPECT_EQ(canvas().heart2->sprite == broken, c.heart2Broken);
+        EXPECT_EQ(canvas().heart1->object().parent()->localScale(), glm::vec3(1)) << "the punch springs back";
+    }
+}
+
+TEST_F(ClimbTest, LeavingAPausedGameGivesTheAppItsTimeBack) {
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "home button");
+        Open();
+        app->Click("UIFunctions.TapStart");
+        app->Wait(0.3);
+        app->Click("UIFunctions.PauseFunc");
+        app->Wait(0.5);
+        ASSERT_EQ(app->run().time.timeScale, 0);
+        if (byBackKey) {
+            app->Key("escape");
+        } else {
+            app->Click("UIFunctions.OnClickBtnHome");
+        }
+        app->Wait(1.5);
+        EXPECT_EQ(UIFunctions::main(), nullptr) << "the climb has gone";
+        EXPECT_EQ(app->run().time.timeScale, 1);
+    }
+}
+
+TEST_F(ClimbTest, TheScreenshotToolStagesItsPages) {
+    struct Case {
+        int page;
+        bool started, gameOver, shopping;
+    };
+    for (Case c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true}}) {
+        SCOPED_TRACE(c.page);
+        Open({}, [&] {
+            GameManager::main().isLoadGameScreenShot = true;
+            GameManager::main().indexScreenshot = c.page;
+        });
+        app->Wait(1);
+        EXPECT_EQ(game().started, c.started);
+        EXPECT_EQ(canvas().scoreGameOver->object().activeInHierarchy(), c.gameOver);
+        EXPECT_EQ(canvas().isShoping, c.shopping);
+        if (c.gameOver) {
+            EXPECT_EQ(canvas().scoreGameOver->text, "200");
+            EXPECT_FALSE(canvas().objBtnVideo->activeSelf());
+        }
+    }
+}
+
+TEST_F(ClimbTest, FreeShirtsAreStoredUnlockedOnTheFirstVisit) {
+    Open();
+    EXPECT_EQ(prefs().GetInt("shirt_0"), 1);
+    EXPECT_EQ(prefs().GetInt("shirt_1"), 1);
+    EXPECT_FALSE(prefs().HasKey("shirt_2"));
+    ASSERT_GE(shop().listItems->childCount(), 8);
+    EXPECT_FALSE(locked(0));
+    EXPECT_FALSE(locked(1));
+    for (int i = 2; i < 8; ++i) EXPECT_TRUE(locked(i)) << i;
+}
+
+TEST_F(ClimbTest, TheSameStoredShirtDressesBothHands) {
+    Open({}, [this] {
+        prefs().SetString("LeftShirt", "shirt_1");
+        prefs().SetString("RightShirt", "shirt_1");
+    });
+    ASSERT_NE(sleeve(true), nullptr);
+    EXPECT_EQ(sleeve(true), shop().items[1].material.get());
+    EXPECT_EQ(sleeve(false), shop().items[1].material.get());
+}
+
+TEST_F(ClimbTest, AVideoClosedEarlyOrFailedLeavesTheShirtLocked) {
+    using Status = AdKitCommon::AdStatus;
+    // A status to hand the adapter, or none: the stand-in panel is closed before its end.
+    for (std::optional<Status> status : {std::optional<Status>(), std::optional(Status::FAIL),
+                                         std::optional(Status::START), std::optional(Status::CLOSE)}) {
+        SCOPED_TRACE(status ? static_cast<int>(*status) : -1);
+        Open();
+        OpenShop();
+        card(2).SetShirt();
+        app->Wait(1);
+        app->Click("StandInAdPanel.OnClickClose");
+        if (status) {
+            canvas().object().GetComponent<ADManager>()->OnAdKitAdVideoFinish(AdKitCommon::AdType::VIDEO, *status, "");
+        }
+        app->Wait(4);
+        EXPECT_NE(prefs().GetInt("shirt_2"), 1);
+        EXPECT_TRUE(locked(2));
+        EXPECT_FALSE(shop().blockScroll->activeSelf()) << "no apply menu";
+        EXPECT_EQ(shop().applyMenu->localScale().x, 0);
+    }
+}
+
+TEST_F(ClimbTest, OpeningTheShopOnItsLastPageMovesOneBack) {
+    Open();
+    OpenShop();
+    shop().scrollSnap->ChangePage(7, false);
+    app->Wait(0.5);
+    EXPECT_EQ(shop().currentPage, 7);
+    app->Click("UIFunctions.Shopfunc", 1);
+    app->Wait(0.5);
+    OpenShop();
+    EXPECT_EQ(shop().currentPage, 6);
+    EXPECT_NEAR(shop().listItems->GetChild(6)->GetChild(0)->localScale().x, ShopSystem::kEnlargedScale, 1e-3);
+    EXPECT_NEAR(shop().listItems->GetChild(7)->GetChild(0)->localScale().x, 1, 1e-3);
+}
+
+TEST_F(ClimbTest, ScreenshotsShowNoLockButALockedShirtStillAsksForAVideo) {
+    Open({}, [] { GameManager::main().isLoadGameScreenShot = true; });
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(locked(i)) << i;
+    OpenShop();
+    card(3).SetShirt();
+    app->Wait(0.5);
+    EXPECT_FALSE(app->Find("StandInAdPanel").empty()) << "a video was asked for";
+    EXPECT_FALSE(card(3).shopItem.unlocked);
+}
+
+TEST_F(ClimbTest, AShirtUnlockedByAVideoIsStillWornAfterARestart) {
+    Open();
+    OpenShop();
+    card(2).SetShirt();
+    app->Wait(4);
+    ASSERT_TRUE(shop().blockScroll->activeSelf()) << "the unlock opens the apply menu";
+    app->Click("ShopSystem.ApplyForBoth");
+    app->Wait(0.5);
+    app->Restart();
+    EnterClimb();
+    EXPECT_EQ(prefs().GetInt("shirt_2"), 1);
+    EXPECT_FALSE(locked(2));
+    EXPECT_EQ(sleeve(true), shop().items[2].material.get());
+    EXPECT_EQ(sleeve(false), shop().items[2].material.get());
+}
+
+TEST_F(ClimbTest, AVideoWithNoCardOrNoSceneLeftUnlocksNothing) {
+    Open();
+    auto* ads = canvas().object().GetComponent<ADManager>();
+    ads->OnAdKitAdVideoFinish(AdKitCommon::AdType::VIDEO, AdKitCommon::AdStatus::SUCCESFULL, "advideo");
+    OpenShop();
+    card(2).SetShirt();
+    app->Wait(1);
+    GameManager::main().GotoPlayAgain();
+    app->Wait(4);
+    EXPECT_NE(prefs().GetInt("shirt_2"), 1);
+    EXPECT_TRUE(locked(2));
+    EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace
+}  // namespace ladder::testing

@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/core/common.h"
+#include "app/shell/app_scene_base.h"
+#include "engine/native/native.h"
+#include "engine/storage/preferences.h"
+#include "games/frame/game_manager.h"
+#include "platform/ads/ad_kit_common.h"
+#include "screens/level/level_manager.h"
+#include "support/app_run.h"
+#include "support/loopback_server.h"
+#include "support/scratch_folder.h"
+
+namespace ladder::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using Status = AdKitCommon::AdStatus;
+using Type = AdKitCommon::AdType;
+
+constexpr const char* kAdInsert = "com.quorvat.common.AdInsertCommon";
+constexpr const char* kAdBanner = "com.quorvat.common.AdBannerCommon";
+constexpr const char* kAdVideo = "com.quorvat.common.AdVideoCommon";
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+struct AdKitOptions {
+    std::string channel = "xiaomi";
+    /// The configured ad-free days; empty keeps the shipped configuration.
+    std::string noAdDay;
+    bool gateOpen = true;
+    /// The city that the geo-IP service names; empty: no service.
+    std::string city;
+    /// A priority file of the form {"priority_insert": [...], ...}; empty keeps the shipped one.
+    std::string priority;
+};
+
+/// The app on the desktop's answers, with the ad kit's two listeners writing down what they hear.
+class AdKitRun {
+public:
+    explicit AdKitRun(AdKitOptions options = {}) {
+        overlay.Write("StreamingAssets/GameData/common/channel.json",
+                      R"({"channel_android": ")" + options.channel + R"("})");
+        if (!options.noAdDay.empty()) {
+            overlay.Write("Resources/ConfigData/config/config_common.json",
+                          R"({"APP_TYPE": "Ladder", "SHARE_APP_URL": "", "NO_AD_DAY": ")" + options.noAdDay + R"("})");
+        }
+        if (!options.city.empty()) {
+            server.Reply("/json", 200, R"({"country": "China", "city": ")" + options.city + R"("})");
+            overlay.Write("Resources/ConfigData/config/services.json", R"({"geo_ip": ")" + server.Url("") + R"("})");
+        }
+        if (!options.priority.empty()) {
+            overlay.Write("Resources/ConfigDataCommon/adconfig/cn/ad_config_priority_android.json", options.priority);
+        }
+        app = std::make_unique<AppRun>(AppRunOptions{.overlays = {overlay.path()}});
+        if (options.gateOpen) app->run().prefs().SetInt("app_check_finished", 1);
+        app->Settle();
+        if (!options.gateOpen && app->Prefs().value("app_check_finished", 0) != 0)
+            throw std::runtime_error("the store check opened the review gate");
+        kit().callbackFinish =
+            AdKitCommon::OnAdKitFinishDelegate::Unbound([this](Type type, Status status, const std::string& text) {
+                finish.push_back(Report(type, status, text));
+            });
+        kit().callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate::Unbound(
+            [this](Type type, Status status, const std::string& text) { video.push_back(Report(type, status, text)); });
+    }
+
+    AdKitCommon& kit() {
+        AdKitCommon* kit = AdKitCommon::main();
+        if (!kit) throw std::runtime_error("no ad kit on the root scene object");
+        return *kit;
+    }
+    /// Day d of use: the first use was d - 1 days ago.
+    void SetDayOfUse(int day) {
+        std::string version = Common::GetAppVersion();
+        auto& prefs = app->run().prefs();
+        prefs.SetInt("key_app_first_use_" + version, 1);
+        int64_t first = Common::GetCurrentTimeSecond() - static_cast<int64_t>(day - 1) * kSecondsPerDay - 1;
+        prefs.SetString("key_app_first_use_second_" + version, std::to_string(first));
+    }
+    /// The first text argument of every call of that method so far.
+    std::vector<std::string> Sources(const char* className, const char* method) const {
+        std::vector<std::string> out;
+        for (const engine::NativeCall& call : app->android().calls()) {
+            if (call.className == className && call.member == method) out.push_back(call.args.at(0).AsString());
+        }
+        return out;
+    }
+    int Count(const char* className, const char* method) const { return app->android().Count(className, method); }
+
+    static std::string Report(Type type, Status status, const std::string& text) {
+        constexpr const char* kTypes[] = {"BANNER", "INSERT", "NATIVE", "VIDEO", "Splash"};
+        constexpr const char* kStatuses[] = {"FAIL", "SUCCESFULL", "START", "CLOSE"};
+        return std::string(kTypes[static_cast<int>(type)]) + " " + kStatuses[static_cast<int>(status)] +
+               (text.empty() ? "" : " " + text);
+    }
+
+    support::LoopbackServer server;
+    ScratchFolder overlay;
+    std::unique_ptr<AppRun> app;
+    std::vector<std::string> finish, video;
+};
+
+TEST(AdKit, InterstitialsWaitForTheReviewGateTheAdFreeDaysAndAReviewCity) {
+    struct Case {
+        const char* what;
+        AdKitOptions options;
+        int day;
+        bool loaded, shown;
+    };
+    const Case cases[] = {
+        {"gate closed", {.channel = "huawei", .gateOpen = false}, 5, false, false},
+        {"gate open", {}, 1, true, true},
+        {"N 3, day 1", {.channel = "oppo", .noAdDay = "3"}, 1, true, false},
+        {"N 3, day 3", {.channel = "oppo", .noAdDay = "3"}, 3, true, false},
+        {"N 3, day 4", {.channel = "oppo", .noAdDay = "3"}, 4, true, true},
+        {"open gate on xiaomi: no ad-free days", {.noAdDay = "3"}, 1, true, true},
+        {"huawei, review city, day 1", {.channel = "huawei", .city = "Shenzhen"}, 1, false, false},
+        {"huawei, review city, day 2", {.channel = "huawei", .city = "dongguan"}, 2, true, true},
+        {"huawei, elsewhere, day 1", {.channel = "huawei", .city = "Beijing"}, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdKitRun ads(c.options);
+        ads.SetDayOfUse(c.day);
+        ads.kit().GetIPInfo();
+        ads.app->Settle();
+        ads.kit().InitAdInsert();
+        ads.kit().ShowAdInsert(100);
+        EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_setAd") > 0, c.loaded);
+        EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_show") > 0, c.shown);
+        bool reviewCity = c.options.city == "Shenzhen" || c.options.city == "dongguan";
+        EXPECT_EQ(ads.kit().adinsertNoadDay, reviewCity ? AdKitCommon::INSERT_NOAD_DAY : 0);
+    }
+}
+
+TEST(AdKit, TheRateIsAPercentageAndTheSwitchStopsInterstitials) {
+    AdKitRun ads;
+    constexpr int kCalls = 1000;
+    for (int i = 0; i < kCalls; ++i) ads.kit().ShowAdInsert(0);
+    int shown = ads.Count(kAdInsert, "adIndsert_show");
+    EXPECT_GT(shown, 0) << "0 still shows once in about a hundred";
+    EXPECT_LT(shown, kCalls / 25);
+    ads.app->Wait(0.5);
+    ads.app->android().TakeCalls();
+    ads.kit().enableInsert = false;
+    ads.kit().ShowAdInsert(100);
+    EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_show"), 0);
+}
+
+TEST(AdKit, TheLevelCadenceShowsOnEveryStepthLevelButTheFirst) {
+    struct Case {
+        int level, step;
+        bool always, shown;
+    };
+    const Case cases[] = {{0, 3, false, false}, {3, 3, false, true}, {4, 3, false, false},
+                          {5, 1, false, true},  {5, 0, false, true}, {0, 3, true, true}};
+    AdKitRun ads;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " every " + std::to_string(c.step));
+        ads.app->Wait(0.5);
+        ads.app->android().TakeCalls();
+        LevelManager::main().SetGameLevel(c.level);
+        ads.kit().ShowAdInsertWithStep(c.step, c.always);
+        EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_show") > 0, c.shown);
+        EXPECT_EQ(GameManager::main().isShowGameAdInsert, c.shown);
+    }
+}
+
+TEST(AdKit, AFailedAdWalksThePriorityListAndEndsInOneFailure) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        std::string list;
+        std::vector<std::string> loads;
+    };
+    auto list = [](const char* key, const char* sources) {
+        return std::string(R"({")") + key + R"(": [)" + sources + "]}";
+    };
+    const Case cases[] = {
+        {"interstitial A, B",
+         "insert",
+         list("priority_insert", R"({"source": "gdt"}, {"source": "admob"})"),
+         {"gdt", "admob"}},
+        {"interstitial named twice",
+         "insert",
+         list("priority_insert", R"({"source": "gdt"}, {"source": "admob"}, {"source": "gdt"})"),
+         {"gdt", "admob"}},
+        {"interstitial, empty list", "insert", list("priority_insert", ""), {"gdt"}},
+        {"interstitial loaded at B",
+         "insert",
+         list("priority_insert", R"({"source": "admob"}, {"source": "gdt"})"),
+         {"gdt"}},
+        {"banner named twice",
+         "banner",
+         list("priority_banner", R"({"source": "gdt"}, {"source": "admob"}, {"source": "gdt"})"),
+         {"gdt", "admob"}},
+        {"video, every source fails",
+         "video",
+         list("priority_video", R"({"source": "admob"}, {"source": "vungle"}, {"source": "admob"})"),
+         {"admob", "vungle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdKitRun ads({.priority = c.list});
+        std::string kind = c.kind;
+        if (kind == "insert") {
+            ads.kit().InitAdInsert();
+            ads.kit().ShowAdInsert(100);
+        } else if (kind == "banner") {
+            ads.kit().InitAdBanner();
+        } else {
+            // A network that cannot play: every show reports its failure.
+            engine::Native& native = ads.app->run().system<engine::Native>();
+            ads.app->android().Handle(kAdVideo, "show", [&native](const engine::NativeCall&) {
+                native.Post("AppScene", "AdVideoDidFail", "");
+                return engine::NativeValue();
+            });
+            ads.kit().ShowAdVideo();
+        }
+        ads.app->Wait(0.5);
+        const char* className = kind == "insert" ? kAdInsert : kind == "banner" ? kAdBanner : kAdVideo;
+        const char* load = kind == "insert" ? "adIndsert_setAd" : kind == "banner" ? "adBanner_setAd" : "setAd";
+        EXPECT_EQ(ads.Sources(className, load), c.loads);
+        std::string type = kind == "insert" ? "INSERT" : kind == "banner" ? "BANNER" : "VIDEO";
+        std::vector<std::string> reports;
+        for (const std::string& report : kind == "video" ? ads.video : ads.finish) {
+            if (report.rfind(type, 0) == 0) reports.push_back(report);
+        }
+        EXPECT_THAT(reports, ElementsAre(type + " FAIL"));
+    }
+}
+
+TEST(AdKit, TheBannerSizeTextSetsTheHeightsAndRelaysOut) {
+    struct Case {
+        const char* text;
+        bool reported;
+        int h;
+    };
+    const Case cases[] = {{"320:50", true, 62}, {"0:0", true, 0}, {"320x50", false, 0}, {"wide:50", true, 62}};
+    AdKitRun ads;
+    AppSceneBase* root = AppSceneBase::main();
+    ASSERT_TRUE(root && root->mainCamera);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        constexpr float kUntouched = -7;
+        ads.kit().heightAdScreen = ads.kit().heightAdWorld = ads.kit().heightAdCanvas = kUntouched;
+        ads.finish.clear();
+        ads.app->Message("AdBannerDidReceiveAd", c.text);
+        if (!c.reported) {
+            EXPECT_TRUE(ads.finish.empty());
+            EXPECT_EQ(ads.kit().heightAdScreen, kUntouched);
+            continue;
+        }
+        EXPECT_THAT(ads.finish, ElementsAre(std::string("BANNER SUCCESFULL ") + c.text)) << "unscaled";
+        EXPECT_EQ(ads.kit().heightAdScreen, c.h) << "with the desktop's navigation bar of 0";
+        EXPECT_FLOAT_EQ(ads.kit().heightAdWorld, Common::ScreenToWorldHeight(*root->mainCamera, c.h));
+        EXPECT_FLOAT_EQ(ads.kit().heightAdCanvas, Common::ScreenToCanvasHeigt(root->sizeCanvas, c.h));
+    }
+    EXPECT_EQ(ads.app->Stats()["errors"], 0);
+}
+
+TEST(AdKit, TheSetUpAfterPrivacyRegistersTheSourcesAndWarmsUpRewardedVideos) {
+    AdKitRun ads;
+    ads.app->android().TakeCalls();
+    AppSceneBase::main()->OnPrivacyFinish();
+    ads.app->Settle();
+    EXPECT_GT(ads.Count("com.quorvat.common.CommonAd", "InitPlatform"), 0);
+    EXPECT_EQ(ads.Count(kAdVideo, "setType"), 1);
+    EXPECT_THAT(ads.Sources(kAdVideo, "PreLoad"), ElementsAre("korrun", "mobvista", "vungle", "admob"));
+    EXPECT_EQ(ads.app->Stats()["errors"], 0);
+}
+
+}  // namespace
+}  // namespace ladder::testing

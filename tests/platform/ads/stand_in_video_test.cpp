@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/preferences.h"
+#include "platform/ads/ad_kit_common.h"
+#include "support/app_run.h"
+#include "support/scratch_folder.h"
+
+namespace ladder::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kPanel = "StandInAdPanel";
+
+/// The app with a listener on rewarded videos; the review gate open, or kept closed by a channel whose store check
+/// keeps it closed when the store cannot be reached.
+struct VideoRun {
+    static AppRunOptions Options(bool gateOpen, const ScratchFolder& overlay) {
+        if (gateOpen) return {};
+        overlay.Write("StreamingAssets/GameData/common/channel.json", R"({"channel_android": "huawei"})");
+        return {.overlays = {overlay.path()}};
+    }
+    explicit VideoRun(bool gateOpen = true) : app(Options(gateOpen, overlay)) {
+        if (gateOpen) app.run().prefs().SetInt("app_check_finished", 1);
+        app.Wait(0.2);
+        AdKitCommon::main()->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate::Unbound(
+            [this](AdKitCommon::AdType, AdKitCommon::AdStatus status, const std::string& text) {
+                heard.push_back(std::to_string(static_cast<int>(status)) + (text.empty() ? "" : " " + text));
+            });
+    }
+    size_t Panels() { return app.Find(kPanel).size(); }
+    ScratchFolder overlay;
+    AppRun app;
+    std::vector<std::string> heard;
+};
+
+const std::string kStart = "2";
+const std::string kWatched = "1 advideo";
+
+TEST(StandInVideo, StartsWhenShownAndFinishesAfterThreeSeconds) {
+    VideoRun video;
+    AdKitCommon::main()->ShowAdVideo();
+    video.app.Wait(0.1);
+    EXPECT_THAT(video.heard, ElementsAre(kStart));
+    ASSERT_EQ(video.Panels(), 1u);
+    EXPECT_THAT(video.app.Texts(), ::testing::Contains("This is where a video ad would play"));
+    video.app.Wait(2.7);
+    EXPECT_THAT(video.heard, ElementsAre(kStart)) << "not before three seconds";
+    video.app.Wait(0.4);
+    EXPECT_THAT(video.heard, ElementsAre(kStart, kWatched));
+    EXPECT_EQ(video.Panels(), 0u);
+    EXPECT_EQ(video.app.Stats()["errors"], 0);
+}
+
+TEST(StandInVideo, ClosedEarlyItNeverFinishes) {
+    VideoRun video;
+    AdKitCommon::main()->ShowAdVideo();
+    video.app.Wait(1);
+    video.app.Click("StandInAdPanel.OnClickClose");
+    EXPECT_EQ(video.Panels(), 0u);
+    video.app.Wait(4);
+    EXPECT_THAT(video.heard, ElementsAre(kStart));
+    EXPECT_EQ(video.app.Stats()["errors"], 0);
+}
+
+TEST(StandInVideo, NothingPlaysBeforeTheReviewGateOpens) {
+    VideoRun video(false);
+    ASSERT_EQ(video.app.Prefs().value("app_check_finished", 0), 0);
+    AdKitCommon::main()->ShowAdVideo();
+    video.app.Wait(4);
+    EXPECT_TRUE(video.heard.empty());
+    EXPECT_EQ(video.Panels(), 0u);
+    EXPECT_EQ(video.app.android().Count("com.quorvat.common.AdVideoCommon", "show"), 0);
+}
+
+}  // namespace
+}  // namespace ladder::testing

@@ -1,0 +1,123 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/core/app_constants.h"
+#include "support/app_run.h"
+#include "support/scratch_folder.h"
+
+namespace ladder::testing {
+namespace {
+
+constexpr double kStarted = 1.0;
+
+/// A side bar of five buttons whose more button hides on the huawei channel: four take a cell.
+constexpr const char* kFiveButtonBar = R"({
+  "name": "UIHomeSideBar", "rect": {"anchor": "top-right", "pivot": [1, 1], "size": [168, 168], "pos": [-24, -24]},
+  "LayOutGrid": {},
+  "UIHomeSideBar": {"btnMusic": "@BtnMusic", "btnSound": "@BtnSound", "btnSetting": "@BtnSetting",
+                    "btnMore": "@BtnMore", "layoutBtnSide": "@"},
+  "children": [
+    {"prefab": "Common/Prefab/UIKit/UIButton/UIButtonIcon", "name": "BtnMusic",
+     "Button": {"onClick": "UIHomeSideBar.OnClickBtnMusic"}},
+    {"prefab": "Common/Prefab/UIKit/UIButton/UIButtonIcon", "name": "BtnSound",
+     "Button": {"onClick": "UIHomeSideBar.OnClickBtnSound"}},
+    {"prefab": "Common/Prefab/UIKit/UIButton/UIButtonIcon", "name": "BtnSetting"},
+    {"prefab": "Common/Prefab/UIKit/UIButton/UIButtonIcon", "name": "BtnMore"},
+    {"prefab": "Common/Prefab/UIKit/UIButton/UIButtonIcon", "name": "BtnShare"}
+  ]
+})";
+
+std::string ReadSource(const std::string& relative) {
+    std::ifstream in(std::string(LADDER_SOURCE_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+nlohmann::json FindNamed(AppRun& app, const std::string& className, const std::string& object) {
+    for (const auto& found : app.Find(className)) {
+        if (found["object"] == object) return found;
+    }
+    return nullptr;
+}
+
+TEST(HomeSideBar, VisibleButtonsMakeAColumnInPortraitAndARowInLandscape) {
+    ScratchFolder overlay;
+    overlay.Write("Resources/App/Prefab/Home/UIHomeSideBar.prefab", kFiveButtonBar);
+    AppRun app({.editions = {"huawei"}, .overlays = {overlay.path()}});
+    app.Wait(kStarted);
+    app.Settle();
+    app.Wait(kStarted);
+    app.Click("UIPrivacy.OnClickBtnYes");
+    app.Wait(kStarted);
+    // The screen is 1080 x 1920 and then 1920 x 1080: one canvas unit a pixel either way.
+    auto bar = app.Find("UIHomeSideBar").at(0)["rect"];
+    EXPECT_EQ(bar[2], 168);
+    EXPECT_EQ(bar[3], 672);
+    EXPECT_FALSE(FindNamed(app, "UIButton", "BtnMore")["active"]);
+
+    app.Resize(1920, 1080);
+    app.Wait(kStarted);
+    bar = app.Find("UIHomeSideBar").at(0)["rect"];
+    EXPECT_EQ(bar[2], 672);
+    EXPECT_EQ(bar[3], 168);
+}
+
+TEST(HomeSideBar, MusicAndSoundButtonsFlipTheirPreferenceAndTint) {
+    AppRun app;
+    app.Wait(kStarted);
+    app.Click("UIPrivacy.OnClickBtnYes");
+    app.Wait(kStarted);
+    auto bar = app.Find("UIHomeSideBar").at(0)["fields"];
+    struct Case {
+        const char* handler;
+        const char* button;
+        const char* key;
+    };
+    for (Case c : {Case{"UIHomeSideBar.OnClickBtnMusic", "BtnMusic", AppString::STR_KEY_BACKGROUND_MUSIC},
+                   Case{"UIHomeSideBar.OnClickBtnSound", "BtnSound", AppString::KEY_ENABLE_PLAYSOUND}}) {
+        SCOPED_TRACE(c.button);
+        for (int expected : {0, 1}) {
+            app.Click(c.handler);
+            EXPECT_EQ(app.Prefs()[c.key], expected);
+            EXPECT_EQ(FindNamed(app, "Image", c.button)["fields"]["color"],
+                      bar[expected ? "colorNormal" : "colorGrey"]);
+        }
+    }
+}
+
+TEST(HomeDefault, NameAndPlaySlideInAndPlayIsArmedOnlyWhenItHasArrived) {
+    ScratchFolder overlay;
+    std::string config = ReadSource("Assets/Resources/ConfigData/config/config_common.json");
+    std::string ladder = R"("APP_TYPE": "Ladder")";
+    ASSERT_NE(config.find(ladder), std::string::npos);
+    config.replace(config.find(ladder), ladder.size(), R"("APP_TYPE": "Plain")");
+    overlay.Write("Resources/ConfigData/config/config_common.json", config);
+    AppRun app({.overlays = {overlay.path()}});
+    for (int frame = 0; frame < 60 && app.Find("UIHomeDefault").empty(); ++frame) app.Frame();
+    app.Frame();
+    auto home = app.Find("UIHomeDefault").at(0);
+    EXPECT_FALSE(home["fields"]["isActionFinish"]);
+    auto play = FindNamed(app, "Button", "BtnPlay")["rect"];
+    EXPECT_LT(play[1].get<double>() + play[3].get<double>(), 0) << "Play starts below the screen";
+
+    app.Wait(0.4);
+    EXPECT_TRUE(app.Find("UIHomeDefault").at(0)["fields"]["isActionFinish"]);
+    // The view is 1920 high: the name plate sits halfway between the top bar (160) and the middle; its height is
+    // two font sizes in portrait, and Play halfway between the plate and the bottom edge, give or take its bob.
+    auto plate = FindNamed(app, "Image", "NamePlate")["rect"];
+    double plateCentre = plate[1].get<double>() + plate[3].get<double>() / 2;
+    EXPECT_NEAR(plateCentre, 960 + (960 - 160) / 2.0, 1);
+    EXPECT_NEAR(plate[3].get<double>(), 2 * 110, 1);
+    double playY = (400 - plate[3].get<double>() / 2 - 960) / 2;
+    play = FindNamed(app, "Button", "BtnPlay")["rect"];
+    double playCentre = play[1].get<double>() + play[3].get<double>() / 2;
+    EXPECT_NEAR(playCentre, 960 + playY, play[3].get<double>() / 10 + 1);
+    EXPECT_GT(app.Stats()["tweens"], 0) << "the bob goes on";
+}
+
+}  // namespace
+}  // namespace ladder::testing
