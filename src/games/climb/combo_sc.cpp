@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "games/climb/camera_controller.h"
 #include "games/climb/game_manager2.h"
+#include "games/climb/player_movement.h"
 #include "games/climb/skybox_controller.h"
 
 namespace {
@@ -72,6 +73,10 @@ void ComboSc::ResetCombo() {
     if (comboPopupTxt) comboPopupTxt->text = comboTxt ? comboTxt->text : std::string();
     if (anim) anim->SetBool("Combo", false);
     if (gameManager && gameManager->cam) gameManager->cam->SetCombo(false);
+    // The wind blows while a combo runs and dies down with it.
+    if (gameManager && gameManager->plMovement && gameManager->plMovement->windFx) {
+        gameManager->plMovement->windFx->Stop();
+    }
     if (gameManager && gameManager->skybox) gameManager->skybox->SetHeight(comboCounter * kResetHeightFactor);
 }
 

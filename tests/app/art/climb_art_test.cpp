@@ -157,7 +157,7 @@ TEST(ClimbArt, MovingRungRestsOnEachSideLongEnoughAndLoops) {
     }
 }
 
-TEST(ClimbArt, PicturesSoundsAndSkiesAreThere) {
+TEST(ClimbArt, PicturesSoundsSkiesAndSkinsAreThere) {
     std::vector<std::string> pictures = {
         "App/UI/Climb/heart",      "App/UI/Climb/heart_broken", "App/UI/Climb/crown",      "App/UI/Climb/combo_bar",
         "App/UI/Climb/tuto_hand",  "App/UI/Climb/key_space",    "App/UI/Climb/key_s",      "App/UI/Climb/card_bg",
@@ -190,6 +190,14 @@ TEST(ClimbArt, PicturesSoundsAndSkiesAreThere) {
         for (const char* key : {"top", "bottom"}) EXPECT_EQ(sky.at(key).get<std::string>().size(), 7u) << key;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"morning", "noon", "sunset", "dusk", "aurora"}));
+
+    std::ifstream skinsFile(Resources() / "App/Climb/skins.json");
+    nlohmann::json skins = nlohmann::json::parse(skinsFile, nullptr, false);
+    ASSERT_TRUE(skins.is_array());
+    EXPECT_GE(skins.size(), 6u);
+    for (const auto& skin : skins) {
+        for (const char* key : {"swatch", "color"}) EXPECT_EQ(skin.at(key).get<std::string>().size(), 7u) << key;
+    }
 }
 
 }  // namespace
