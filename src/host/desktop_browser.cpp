@@ -52,6 +52,20 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// A mail client may take other fields ("attach", "cc", ...) as orders; the app sends only these two.
+bool HasOnlySafeMailFields(std::string_view address) {
+    address = address.substr(0, address.find('#'));
+    size_t query = address.find('?');
+    if (query == std::string_view::npos) return true;
+    for (std::string_view fields = address.substr(query + 1); !fields.empty();) {
+        size_t end = std::min(fields.find('&'), fields.size());
+        std::string name = Lower(fields.substr(0, std::min(fields.find('='), end)));
+        if (name != "subject" && name != "body") return false;
+        fields.remove_prefix(std::min(end + 1, fields.size()));
+    }
+    return true;
+}
+
 // Started without a shell: the address is one argument, whatever it holds. Waited for apart, so that no child
 // lingers and the frame never waits.
 void OpenInSystemBrowser(const std::string& url) {
@@ -133,7 +147,7 @@ bool IsBrowserUrl(std::string_view url) {
     if (colon == std::string_view::npos) return false;
     std::string scheme = Lower(url.substr(0, colon));
     std::string_view rest = url.substr(colon + 1);
-    if (scheme == "mailto") return !rest.empty();
+    if (scheme == "mailto") return !rest.empty() && HasOnlySafeMailFields(rest);
     return (scheme == "http" || scheme == "https") && rest.size() > 2 && rest.substr(0, 2) == "//";
 }
 

@@ -71,6 +71,11 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet se
             if (!ParseNumber(next(), options.fps) || options.fps < 1 || options.fps > 1000) {
                 fail("--fps takes a frame rate from 1 to 1000");
             }
+        } else if (drive && arg == "--scene") {
+            options.scene = next();
+            if (options.scene.empty() || options.scene.find("..") != std::string::npos) {
+                fail("--scene takes the name of a scene under Scenes/");
+            }
         } else if (drive && arg == "--profile") {
             std::string profile = next();
             if (profile == "android") {
@@ -103,7 +108,8 @@ std::string LaunchHelp(const std::string& program, OptionSet set) {
             "  --seed N         seed the random numbers\n"
             "  --locale NAME    the system language, e.g. zh_CN (default en_US)\n"
             "  --profile P      android or desktop\n"
-            "  --fps N          frames a second of the stepped clock (default 60)\n";
+            "  --fps N          frames a second of the stepped clock (default 60)\n"
+            "  --scene NAME     start Scenes/NAME instead of the app's first scene\n";
     }
     return text;
 }

@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::string locale;  // empty: the desktop's (LANG)
     std::optional<engine::Platform> platform;
     int fps = 60;
+    std::string scene;  // empty: the app's own first scene
     // Set by the harness, not on the command line.
     bool loopbackOnly = false;  // requests to any host but this machine fail at once
     bool silentAudio = false;   // no sound device is opened

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     options.platform = launch.platform.value_or(engine::Platform::Android);
     options.editor = launch.editor;
     options.fps = launch.fps;
+    if (!launch.scene.empty()) options.scene = launch.scene;
     options.verbose = launch.verbose;
     std::unique_ptr<ladder::testing::AppRun> running;
     try {

@@ -189,15 +189,16 @@ void AppSceneBase::OnApplicationPause(bool paused) {
 // Running the app.
 
 void AppSceneBase::RunCheckApp() {
-    AppVersion& version = AppVersion::main();
+    appVersion_ = &AppVersion::main();
     if (AppVersion::appCheckHasFinished()) {
-        version.callbackFinished = nullptr;
+        appVersion_->callbackFinished = nullptr;
         RunApp();
     } else {
         // A closed gate never holds the app back for good: every check ends, whatever its result.
-        version.callbackFinished = AppVersion::OnAppVersionFinishedDelegate(this, &AppSceneBase::OnAppVersionFinished);
+        appVersion_->callbackFinished =
+            AppVersion::OnAppVersionFinishedDelegate(this, &AppSceneBase::OnAppVersionFinished);
     }
-    version.StartParseVersion();
+    appVersion_->StartParseVersion();
 }
 
 void AppSceneBase::OnAppVersionFinished(AppVersion& /*app*/) {
@@ -421,7 +422,8 @@ void AppSceneBase::OnWebViewDidFinish(const std::string& str) {
 }
 
 void AppSceneBase::OnWebViewDidFail(const std::string& /*str*/) {
-    AppVersionHuawei::main().ParseFinished();
+    AppVersionHuawei& huawei = AppVersionHuawei::main();
+    huawei.ParseFinished(huawei);
 }
 
 void RegisterShellClasses(engine::Registry& registry) {

@@ -89,6 +89,8 @@ private:
     void LayOutDelayed();
     void Reparent(engine::GameObject* obj, engine::GameObject* parent);
 
+    /// The store version check, taken when the app is run; it lives as long as the run.
+    AppVersion* appVersion_ = nullptr;
     float adBannerHeightCanvas_ = 0;
     bool isReLayout_ = false;
 };

@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 16;
-constexpr int kUiLayer = 5;
 
 struct Anchors {
     const char* name;

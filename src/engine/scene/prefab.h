@@ -41,6 +41,9 @@ class GameObject;
 class Run;
 using Json = nlohmann::ordered_json;
 
+/// The layer of canvas objects: what templates call "UI", and what code that builds a canvas puts its objects on.
+constexpr int kUiLayer = 5;
+
 class TemplateError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

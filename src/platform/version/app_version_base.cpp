@@ -5,12 +5,13 @@
 
 #include "app/config/app_gate.h"
 #include "app/config/config.h"
+#include "app/core/app_info.h"
 #include "app/core/common.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/utf8.h"
 #include "platform/version/app_version.h"
-#include "platform/web/web_services.h"
 
 using engine::Log;
 
@@ -91,8 +92,11 @@ void AppVersionBase::StartParseVersion() {
 void AppVersionBase::ParseData(const HttpRequest::Bytes& /*data*/) {}
 
 std::string AppVersionBase::BodyText(const HttpRequest::Bytes& data) {
-    std::optional<std::string> text = WebServices::AnswerText(&data);
-    return text ? std::string(Trim(*text)) : std::string();
+    std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size();) engine::AppendUtf8(text, engine::NextCodePoint(bytes, at));
+    return std::string(Trim(text));
 }
 
 void AppVersionBase::StartRequest(const std::string& url) {
@@ -122,15 +126,17 @@ void AppVersionBase::OnHttpRequestFinished(HttpRequest* /*req*/, bool isSuccess,
         ParseData(*data);
     } else {
         isNetWorkOk = false;
-        ParseFinished();
+        ParseFinished(*this);
     }
 }
 
-void AppVersionBase::ParseFinished() {
+void AppVersionBase::ParseFinished(AppVersionBase& app) {
     Log::Debug("Appversion ParseFinished strVersionStore=", strVersionStore);
-    std::string installed = Common::GetAppVersion();
+    std::string installed = AppInfo::kVersion;
     if (Common::isBlankString(strVersionStore)) {
-        if (isFirstCreat) appCheckForAppstore = true;
+        // A first release not yet listed is under review; a checker that reads the listing decides that itself, so
+        // that a failed check, which leaves no version either, does not keep the gate closed.
+        if (isFirstCreat && failClosed_) appCheckForAppstore = true;
     } else {
         int ret = CompareVersion(installed, strVersionStore);
         Log::Debug("Appversion stroe:version:", strVersionStore, " ret=", ret);
@@ -145,6 +151,6 @@ void AppVersionBase::ParseFinished() {
     if (!appCheckForAppstore) engine::Run::Current().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 1);
     if (callbackFinished) {
         Log::Debug("Appversion ParseFinished callbackFinished");
-        callbackFinished(*this);
+        callbackFinished(app);
     }
 }

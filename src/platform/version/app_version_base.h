@@ -9,7 +9,10 @@
 ///     checker->StartParseVersion();
 ///
 /// Requests go through `StartRequest`, which ends a request that has no reply within `kRequestTimeoutSeconds` of
-/// the run's unscaled clock as failed, so every check ends. Not the review gate itself: that is `AppGate`.
+/// the run's unscaled clock as failed, so every check ends. The installed version that a check decides on is the
+/// build's own (`AppInfo::kVersion`); the version that queries carry is the platform's (`Common::GetAppVersion`).
+/// A failed check decides nothing and so opens the gate, except on a checker that never fails open (Huawei's).
+/// Not the review gate itself: that is `AppGate`.
 
 #include <memory>
 #include <string>
@@ -55,8 +58,8 @@ public:
 
     /// Clears the results of an earlier check.
     void Init();
-    /// Compares, decides, opens the gate when live and calls `callbackFinished`.
-    void ParseFinished();
+    /// Compares, decides, opens the gate when live and calls `callbackFinished` with `app` (the checker itself).
+    void ParseFinished(AppVersionBase& app);
     /// The end of every request of a checker.
     void OnHttpRequestFinished(HttpRequest* req, bool isSuccess, const HttpRequest::Bytes* data);
 
@@ -65,8 +68,11 @@ public:
 protected:
     /// GETs `url`; its end (reply, failure or time-out) goes to `OnHttpRequestFinished`, once.
     void StartRequest(const std::string& url);
-    /// The body as text with the white space around it cut off.
+    /// The body as UTF-8 text, bytes that are not UTF-8 replaced by U+FFFD, with the white space around it cut off.
     static std::string BodyText(const HttpRequest::Bytes& data);
+
+    /// A first release for which the store gave no version counts as under review even when the check failed.
+    bool failClosed_ = false;
 
 private:
     void OnRequestTimeout();

@@ -4,6 +4,7 @@
 
 #include "app/config/app_gate.h"
 #include "app/config/config.h"
+#include "app/core/app_info.h"
 #include "app/core/common.h"
 #include "app/net/ip_info.h"
 #include "engine/net/http_client.h"
@@ -60,7 +61,7 @@ void AppVersionServerChecker::StartParseVersion() {
 
 void AppVersionServerChecker::ParseData(const HttpRequest::Bytes& data) {
     strVersionStore = BodyText(data);
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 std::string AppVersionTaptap::QueryAppId() const {
@@ -82,7 +83,7 @@ void AppVersionTaptap::ParseDataFromWeb(const std::string& page) {
     if (CutAt(text, kVersionKey, 0) && CutAt(text, kVersionMarker, kVersionMarker.size())) {
         strVersionStore = text.substr(0, text.find("</span>"));
     }
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 // Google Play.
@@ -105,7 +106,7 @@ void AppVersionGP::StartParseVersion() {
 
 void AppVersionGP::ParseData(const HttpRequest::Bytes& data) {
     strVersionStore = ScrapeVersion(std::string(data.begin(), data.end()));
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 // The maker's web-home service.
@@ -119,7 +120,7 @@ void AppVersionWebHome::StartParseVersion() {
 
 void AppVersionWebHome::ParseData(const HttpRequest::Bytes& data) {
     if (auto root = WebServices::AnswerObject(&data)) strVersionStore = TextMember(*root, "version");
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 // Apple.
@@ -127,7 +128,7 @@ void AppVersionWebHome::ParseData(const HttpRequest::Bytes& data) {
 void AppVersionAppstore::StartParseVersion() {
     std::string appId = Config::main().appId();
     strUrlComment = ApplePage("cn", appId);
-    std::string version = Common::GetAppVersion();
+    std::string version = AppInfo::kVersion;
     isFirstCreat = version == "1.0.0" || version == "1.0";
     StartRequest(StoreHosts::Base(StoreHosts::KEY_APPLE_LOOKUP) + "/cn/lookup?id=" + engine::EscapeUrl(appId));
 }
@@ -145,9 +146,10 @@ void AppVersionAppstore::ParseData(const HttpRequest::Bytes& data) {
         if (!note.empty()) strUpdateNote = note;
         strVersionStore = TextMember(entry, "version");
     } else if (results && isFirstCreat) {
+        // Read, and nothing listed: a first release still in review. A lookup that failed decides nothing.
         appCheckForAppstore = true;
     }
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 // The Windows store.
@@ -157,10 +159,10 @@ void AppVersionWin::StartParseVersion() {
                      engine::EscapeUrl(Config::main().GetAppIdOfStore("microsoft"));
     strUrlComment = strUrlAppstore;
     engine::Run::Current().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 1);
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 void AppVersionWin::ParseData(const HttpRequest::Bytes& data) {
     strVersionStore = AppVersionGP::ScrapeVersion(std::string(data.begin(), data.end()));
-    ParseFinished();
+    ParseFinished(*this);
 }

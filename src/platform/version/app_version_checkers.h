@@ -54,7 +54,9 @@ protected:
     void SetPages() override;
 };
 
-/// Google Play's app page, scraped for the version.
+/// Google Play's app page, scraped for the version. The store and review pages are built on the public page host
+/// ("play_store_page"), the request on "play_store", which a deployment may point at a mirror or a proxy: the
+/// pages then differ from the address asked.
 class AppVersionGP : public AppVersionBase {
 public:
     void StartParseVersion() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/config.h"
+#include "app/core/app_info.h"
 #include "app/core/common.h"
 #include "app/core/device.h"
 #include "app/util/json_util.h"
@@ -33,6 +34,10 @@ std::string Note(const Json& root, const char* key, const char* lang, const std:
 }
 }  // namespace
 
+AppVersionHuawei::AppVersionHuawei() {
+    failClosed_ = true;
+}
+
 void AppVersionHuawei::SetPages() {
     strUrlAppstore = StoreHosts::Page(StoreHosts::KEY_APPGALLERY_PAGE) + "/#/app/C" + engine::EscapeUrl(HuaweiAppId());
     strUrlComment = strUrlAppstore;
@@ -54,11 +59,11 @@ engine::Sequence AppVersionHuawei::AwaitVersion(std::string appId, bool logOnly)
     }
     strVersionStore = version;
     Log::Debug("version huawei Task strVersionStore=", strVersionStore);
-    ParseFinished();
+    ParseFinished(*this);
 }
 
-void AppVersionHuawei::GetAppVersionAPI(const std::string& appId) {
-    engine::Run::Current().scheduler.Start(nullptr, AwaitVersion(appId, true));
+void AppVersionHuawei::GetAppVersionAPI() {
+    engine::Run::Current().scheduler.Start(nullptr, AwaitVersion(HuaweiAppId(), true));
 }
 
 void AppVersionHuawei::ParseData(const HttpRequest::Bytes& data) {
@@ -72,11 +77,11 @@ void AppVersionHuawei::ParseData(const HttpRequest::Bytes& data) {
 void AppVersionHuawei::DoParseJson(const std::string& str) {
     Json root = Json::parse(str, nullptr, false);
     strUpdateNote = Note(root, "update_note", "cn", kDefaultNote);
-    strVersionStore = Common::GetAppVersion();
+    strVersionStore = AppInfo::kVersion;
     if (root.is_object() && root.contains("version") && root["version"].is_string()) {
         strVersionStore = root["version"].get<std::string>();
     }
-    ParseFinished();
+    ParseFinished(*this);
 }
 
 void AppVersionHuawei::StartParseVersionOld() {
@@ -88,7 +93,7 @@ void AppVersionHuawei::StartParseVersionOld() {
 
 void AppVersionHuawei::StartParseVersionWeixinJsonFile() {
     weixinFile_ = true;
-    StartRequest(WebServices::CloudAppVersionUrl(Common::GetAppName(), Config::main().appKeyType()));
+    StartRequest(WebServices::CloudAppVersionUrl(AppInfo::kProductName, Config::main().appKeyType()));
 }
 
 void AppVersionHuawei::DoParseJsonWeixinJsonFile(const HttpRequest::Bytes& data) {
@@ -96,6 +101,6 @@ void AppVersionHuawei::DoParseJsonWeixinJsonFile(const HttpRequest::Bytes& data)
     Json root = all.is_object() ? JsonUtil::GetJsonData(all, Common::appKeyName()) : Json();
     strUpdateNote = Note(root, "update_note", "cn", kDefaultNote);
     const char* key = Device::isLandscape() ? "version_hd" : "version";
-    strVersionStore = Note(root, key, "android", Common::GetAppVersion());
-    ParseFinished();
+    strVersionStore = Note(root, key, "android", AppInfo::kVersion);
+    ParseFinished(*this);
 }

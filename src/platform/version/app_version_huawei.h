@@ -18,6 +18,7 @@
 
 class AppVersionHuawei : public AppVersionBase, public Singleton<AppVersionHuawei> {
 public:
+    AppVersionHuawei();
     void StartParseVersion() override;
     /// A reply of the older version service: the same JSON as `DoParseJson`.
     void ParseData(const HttpRequest::Bytes& data) override;
@@ -30,8 +31,8 @@ public:
     /// The check through a version file on the cloud-resource host; kept for set-ups that run it.
     void StartParseVersionWeixinJsonFile();
     void DoParseJsonWeixinJsonFile(const HttpRequest::Bytes& data);
-    /// Asks the API for the version of the given app and logs the answer.
-    void GetAppVersionAPI(const std::string& appId);
+    /// Asks the API for the version of this app's AppGallery listing (its configured Huawei app id) and logs it.
+    void GetAppVersionAPI();
 
 private:
     void SetPages();

@@ -18,8 +18,6 @@ using engine::Log;
 
 namespace {
 constexpr std::chrono::milliseconds kPollInterval{10};
-// The stepped time-out below ends every wait; this only guards a worker against a main thread that stopped stepping.
-constexpr std::chrono::seconds kWorkerGuard{60};
 constexpr const char* kStore = "huawei";
 
 engine::Task<std::string> Answered(std::string value) {
@@ -29,12 +27,6 @@ engine::Task<std::string> Answered(std::string value) {
     return engine::Task<std::string>(state);
 }
 
-void Replace(std::string& text, const std::string& secret) {
-    if (secret.empty()) return;
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
-        text.replace(at, secret.size(), "***");
-    }
-}
 }  // namespace
 
 /// What the workers read and the main thread writes, kept apart from the object so that a worker never touches it.
@@ -43,7 +35,6 @@ struct HuaweiAppGalleryApi::Shared {
     std::string accessToken;
     std::string appVersion;
     bool tokenRequested = false;
-    bool versionRequested = false;
     engine::HttpRequestId reqVersion = 0;
 };
 
@@ -87,11 +78,11 @@ std::string HuaweiAppGalleryApi::VersionUrl(const std::string& appId) const {
 }
 
 std::string HuaweiAppGalleryApi::WaitFor(std::string Shared::*field) {
-    // Runs on a worker: it reads the shared fields only.
+    // Runs on a worker: it reads the shared fields only. The requests' stepped time-outs end the wait; the run's end
+    // is the only other way out, so that a paused app (no frames for a while) still gets its real answer.
     std::shared_ptr<Shared> shared = shared_;
     engine::TaskPool& tasks = run_->tasks;
-    auto deadline = std::chrono::steady_clock::now() + kWorkerGuard;
-    while (!tasks.StopRequested() && std::chrono::steady_clock::now() < deadline) {
+    while (!tasks.StopRequested()) {
         {
             std::lock_guard lock(shared->mutex);
             if (!((*shared).*field).empty()) return (*shared).*field;
@@ -121,14 +112,22 @@ engine::Task<std::string> HuaweiAppGalleryApi::GetTokenAsync() {
 }
 
 engine::Task<std::string> HuaweiAppGalleryApi::GetToken() {
-    Log::Debug("Task ExecuteAsync before");
-    engine::Task<std::string> task = GetTokenAsync();
-    Log::Debug("Task ExecuteAsync end");
-    return task;
+    // The worker does GetTokenAsync's work between the two lines, so that "end" follows the token.
+    return engine::Run::Current().tasks.Start([this] {
+        Log::Debug("Task ExecuteAsync before");
+        std::string token = WaitForToken();
+        Log::Debug("Task ExecuteAsync end");
+        return token;
+    });
 }
 
 engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& appId) {
-    if (std::string version = appVersion(); !version.empty()) return Answered(version);
+    if (std::string version = appVersion(); !version.empty()) {
+        // A version implies a token. The request goes out again and its answer replaces the kept one, which is the
+        // answer of this call.
+        StartGetVersion(appId);
+        return Answered(version);
+    }
     if (StoreHosts::Base(StoreHosts::KEY_HUAWEI_API).empty()) {
         // Nothing to ask: both requests would fail on the next frame, so the answer is known now.
         if (accessToken().empty()) OnRequestFinishedToken(engine::HttpResponse{.failure = engine::HttpFailure::BadUrl});
@@ -137,15 +136,7 @@ engine::Task<std::string> HuaweiAppGalleryApi::GetVersion(const std::string& app
     }
     return engine::Run::Current().tasks.Start([this, appId] {
         WaitForToken();
-        bool start = false;
-        {
-            std::lock_guard lock(shared_->mutex);
-            if (!shared_->appVersion.empty()) return shared_->appVersion;
-            start = !std::exchange(shared_->versionRequested, true);
-        }
-        if (start) {
-            run_->mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
-        }
+        run_->mainThread.Post([appId] { HuaweiAppGalleryApi::main().StartGetVersion(appId); });
         std::string version = WaitFor(&Shared::appVersion);
         return version.empty() ? std::string(kVersionUnknown) : version;
     });
@@ -184,8 +175,8 @@ void HuaweiAppGalleryApi::OnRequestFinishedToken(const engine::HttpResponse& res
         }
     }
     if (token.empty()) {
-        // The status only: a failed reply's body or error text may repeat what was sent.
-        Log::Debug("HuaweiAppGalleryApi OnRequestFinishedToken fail status=", response.status);
+        // Nothing of the reply: a failed reply's body or error text may repeat what was sent.
+        Log::Debug("HuaweiAppGalleryApi OnRequestFinishedToken fail");
         token = kTokenPlaceholder;
     }
     std::lock_guard lock(shared_->mutex);
@@ -193,6 +184,12 @@ void HuaweiAppGalleryApi::OnRequestFinishedToken(const engine::HttpResponse& res
 }
 
 void HuaweiAppGalleryApi::StartGetVersion(const std::string& appId) {
+    engine::Run& run = engine::Run::Current();
+    // One version request at a time: a newer one stands for the one in flight, whose callers wait for its answer.
+    if (shared_->reqVersion != 0) {
+        run.scheduler.Cancel(nullptr, &shared_->appVersion);
+        run.system<engine::Web>().Cancel(shared_->reqVersion);
+    }
     engine::HttpRequest request{.url = VersionUrl(appId),
                                 .headers = {{"Content-Type", "application/json"},
                                             {"client_id", ClientId},
@@ -200,7 +197,6 @@ void HuaweiAppGalleryApi::StartGetVersion(const std::string& appId) {
                                 .onComplete = [](const engine::HttpResponse& response) {
                                     HuaweiAppGalleryApi::main().OnRequestFinishedVersion(response);
                                 }};
-    engine::Run& run = engine::Run::Current();
     shared_->reqVersion = run.system<engine::Web>().Start(nullptr, std::move(request));
     run.scheduler.Call(nullptr, &shared_->appVersion, kRequestTimeoutSeconds, 0, true, [] {
         HuaweiAppGalleryApi& api = HuaweiAppGalleryApi::main();
@@ -210,39 +206,33 @@ void HuaweiAppGalleryApi::StartGetVersion(const std::string& appId) {
     });
 }
 
-std::string HuaweiAppGalleryApi::Redact(std::string text) const {
-    Replace(text, ClientSecret);
-    Replace(text, accessToken());
-    return text;
-}
-
 void HuaweiAppGalleryApi::OnRequestFinishedVersion(const engine::HttpResponse& response) {
     engine::Run::Current().scheduler.Cancel(nullptr, &shared_->appVersion);
     shared_->reqVersion = 0;
     Log::Debug("Task HuaweiAppGalleryApi OnRequestFinishedVersion");
-    std::string answer = kVersionUnknown;
     nlohmann::ordered_json root;
     if (response.failure == engine::HttpFailure::None && response.Succeeded()) {
-        Log::Debug("Task HuaweiAppGalleryApi version str=",
-                   Redact(std::string(response.body.begin(), response.body.end())));
         root = nlohmann::ordered_json::parse(response.body.begin(), response.body.end(), nullptr, false);
     }
+    std::string answer = kVersionUnknown;
     if (root.is_object() && root.contains("appInfo") && root["appInfo"].is_object()) {
         const auto& info = root["appInfo"];
         int releaseState = info.contains("releaseState") && info["releaseState"].is_number_integer()
                                ? info["releaseState"].get<int>()
                                : 0;
-        Log::Debug("  HuaweiAppGalleryApi version releaseState=", releaseState);
         std::string listed = "1.0.0";
         if (info.contains("versionNumber") && info["versionNumber"].is_string()) {
             listed = info["versionNumber"].get<std::string>();
         }
+        // What was read, not the body: a peer may echo the token or the secret anywhere in it, in any escaping.
+        Log::Debug("Task HuaweiAppGalleryApi version str=releaseState=", releaseState, " versionNumber=", listed);
+        Log::Debug("  HuaweiAppGalleryApi version releaseState=", releaseState);
         bool unreleased = CompareVersion(Common::GetAppVersion(), listed) == 0 && releaseState != 0;
         answer = unreleased ? kVersionUnknown : listed;
+        Log::Debug("Task  HuaweiAppGalleryApi version=", answer);
     } else {
-        Log::Debug("Task HuaweiAppGalleryApi OnRequestFinishedVersion fail status=", response.status);
+        Log::Debug("Task HuaweiAppGalleryApi OnRequestFinishedVersion fail");
     }
-    Log::Debug("Task  HuaweiAppGalleryApi version=", answer);
     std::lock_guard lock(shared_->mutex);
     shared_->appVersion = answer;
 }

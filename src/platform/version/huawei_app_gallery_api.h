@@ -1,13 +1,15 @@
 #pragma once
 /// The client of AppGallery's publishing API: an OAuth token by the client-credentials grant, then the listed
 /// version of an app and whether it is released. The credentials come from the store accounts (`AppStoreAcount`)
-/// and are never written to the log, nor the token, nor a request body.
+/// and are never written to the log, nor the token, nor a request body, nor a reply body: of the app information
+/// only the release state and the version number are logged.
 ///
 ///     std::string version = co_await HuaweiAppGalleryApi::main().GetVersion(appId);   // "0.0.0" on any failure
 ///
 /// The waits run on worker tasks and look at a field every 10 ms; the requests start and end on the main thread,
-/// and a request with no reply within `kRequestTimeoutSeconds` of the run's unscaled clock counts as failed, so a
-/// wait never outlasts it (nor the end of the run). One token per run: a failed token request is not tried again.
+/// and a request with no reply within `kRequestTimeoutSeconds` of the run's unscaled clock counts as failed. That
+/// time-out alone ends a wait, so a paused app (no frames) waits on and still gets a real answer; only the end of the
+/// run ends a wait early. One token per run: a failed token request is not tried again.
 
 #include <atomic>
 #include <memory>
@@ -37,12 +39,12 @@ public:
     /// Reads the credentials of the configured Huawei account.
     void Init();
 
-    /// The listed version of the app, "0.0.0" when unreleased at the installed version or on any failure. A second
-    /// call in the run answers the first one's version.
+    /// The listed version of the app, "0.0.0" when unreleased at the installed version or on any failure. Every
+    /// call sends the request; once a version is known a call answers it at once, and the new reply replaces it.
     engine::Task<std::string> GetVersion(const std::string& appId);
     /// The access token of this run (the placeholder after a failure).
     engine::Task<std::string> GetTokenAsync();
-    /// Awaits the token and logs around it; nothing in the app calls it.
+    /// The token, on a worker that logs before it waits and after the token is there; nothing in the app calls it.
     engine::Task<std::string> GetToken();
 
     std::string accessToken() const;
@@ -62,8 +64,6 @@ private:
     void StartGetVersion(const std::string& appId);
     std::string WaitForToken();
     std::string WaitFor(std::string Shared::*field);
-    /// The text with the secret and the token blanked out, for the log.
-    std::string Redact(std::string text) const;
 
     std::shared_ptr<Shared> shared_;
     /// The run this client belongs to, for the workers, which must not ask for the current one.

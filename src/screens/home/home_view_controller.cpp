@@ -8,7 +8,7 @@
 #include "engine/scene/log.h"
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_kit_common.h"
-#include "platform/version/app_version.h"
+#include "platform/version/app_version_huawei.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/privacy/ui_privacy.h"
 #include "ui/popup/pop_up_manager.h"
@@ -53,7 +53,7 @@ void HomeViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
     CreateUI();
     Log::Debug("HomeViewCon)troller ViewDidLoad");
-    if (Common::isEditor()) AppVersion::main().StartParseVersion();
+    if (Common::isEditor()) AppVersionHuawei::main().StartParseVersion();
     ++runCount();
 }
 
@@ -120,7 +120,7 @@ void HomeViewController::ShowPrivacyDataGuide() {
 // Ads.
 
 void HomeViewController::ShowAd() {
-    if (Device::main().isScreenShot || !PrivacyAccepted()) return;
+    if (!PrivacyAccepted()) return;
     ShowAdInternal();
 }
 

@@ -53,6 +53,7 @@ struct Channel {
     std::string storeUrl, commentUrl;
     std::string appIdAsked;  // "" for stores asked without one
     bool reviewOpensGate = false;
+    bool garbageOffersUpdate = false;  // the body is the version: bad bytes become U+FFFD, which sorts after digits
 };
 
 void PrintTo(const Channel& channel, std::ostream* out) {
@@ -73,7 +74,8 @@ Channel Server(const std::string& name, std::string store, std::string comment, 
             std::move(store),
             std::move(comment),
             std::move(appId),
-            xiaomi};
+            xiaomi,
+            true};
 }
 
 const std::vector<Channel>& Channels() {
@@ -109,9 +111,10 @@ TEST_P(ChannelCheck, TheStoreAnswerDecidesUpdateAndGateAndEveryCheckEnds) {
                                                      {Outcome::Review, false, channel.reviewOpensGate},
                                                      {Outcome::Update, true, true},
                                                      {Outcome::Error, false, true},
-                                                     {Outcome::Garbage, false, true},
+                                                     {Outcome::Garbage, channel.garbageOffersUpdate, true},
                                                      {Outcome::Silent, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
+        // The platform reports 1.9.0, which the query carries; the build's own 1.0.0 is what is compared.
         VersionFixture fixture({.channel = channel.channel, .version = "1.9.0"});
         support::LoopbackRequest asked;
         auto reply = [&](std::string body, int status = 200) {
@@ -122,13 +125,13 @@ TEST_P(ChannelCheck, TheStoreAnswerDecidesUpdateAndGateAndEveryCheckEnds) {
         };
         switch (c.outcome) {
             case Outcome::Live:
-                reply(channel.answer("1.9.0"));
+                reply(channel.answer("1.0.0"));
                 break;
             case Outcome::Review:
-                reply(channel.answer("1.8.12"));
+                reply(channel.answer("0.9.12"));
                 break;
             case Outcome::Update:
-                reply(channel.answer("1.10.0"));
+                reply(channel.answer("1.5.0"));
                 break;
             case Outcome::Error:
                 reply(channel.answer("2.0.0"), 500);
@@ -181,10 +184,11 @@ TEST(AppleCheck, TheLookUpGivesPageNoteAndVersionAndAFirstReleaseWithNoListingIs
         std::string installed, reply;
         bool china, update, gate;
         std::string storeUrl, commentUrl, note;
+        int status = 200;
     };
     const std::string listed =
         R"({"results": [{"trackViewUrl": "https://apple.test/us/app/sky/id1500", "version": "1.10", "releaseNotes": "Higher ladders"}]})";
-    // Off Android the installed version is the build's own, a first release.
+    // The version a check decides on is the build's own, a first release.
     ASSERT_EQ(AppInfo::kVersion, std::string("1.0.0"));
     const std::string equal =
         R"({"results": [{"trackViewUrl": "https://apple.test/us/app/sky/id1500", "version": "1.0"}]})";
@@ -197,12 +201,13 @@ TEST(AppleCheck, TheLookUpGivesPageNoteAndVersionAndAFirstReleaseWithNoListingIs
              {"1.0.0", equal, false, false, true, "https://apple.test/us/app/sky/id1500",
               "https://apple.test/us/app/sky/id1500", note},
              {"1.0.0", R"({"results": []})", false, false, false, "", "https://apple.test/cn/app/id1500", note},
-             {"1.0.0", "not json", false, false, false, "", "https://apple.test/cn/app/id1500", note},
+             {"1.0.0", "not json", false, false, true, "", "https://apple.test/cn/app/id1500", note},
+             {"1.0.0", R"({"results": []})", false, false, true, "", "https://apple.test/cn/app/id1500", note, 500},
          }) {
         SCOPED_TRACE(c.installed + " " + c.reply);
         VersionFixture fixture({.channel = "appstore", .version = c.installed, .platform = engine::Platform::IOS});
         fixture.server.Handle("/cn/lookup", [&](const support::LoopbackRequest& request) {
-            return support::LoopbackReply{.status = request.Param("id") == "1500" ? 200 : 404, .body = c.reply};
+            return support::LoopbackReply{.status = request.Param("id") == "1500" ? c.status : 404, .body = c.reply};
         });
         AppRun app(fixture.Options());
         app.run().prefs().SetInt(IPInfo::Key_IP_IN_CHINA, c.china ? 1 : 0);
@@ -217,6 +222,49 @@ TEST(AppleCheck, TheLookUpGivesPageNoteAndVersionAndAFirstReleaseWithNoListingIs
         EXPECT_EQ(version.strUrlAppstore(), c.storeUrl);
         EXPECT_EQ(version.strUrlComment(), c.commentUrl);
         EXPECT_EQ(version.strUpdateNote(), c.note);
+    }
+}
+
+TEST(XiaomiCheck, UnderReviewOpensTheGateOnlyOnceTheAdFreeDaysAreOver) {
+    // The first day of use is day 1.
+    for (int noAdDays : {0, 1, 3}) {
+        SCOPED_TRACE(noAdDays);
+        VersionFixture fixture({.channel = "xiaomi", .noAdDays = noAdDays});
+        fixture.server.Reply("/AppVersion_xiaomi", 200, "0.9.0");
+        AppRun app(fixture.Options());
+        int finished = 0;
+        AppVersion::main().callbackFinished =
+            AppVersion::OnAppVersionFinishedDelegate::Unbound([&](AppVersion&) { ++finished; });
+        AppVersion::main().StartParseVersion();
+        ASSERT_TRUE(VersionFixture::Until(app, [&] { return finished > 0; }));
+        EXPECT_TRUE(AppVersion::appCheckForXiaomi());
+        EXPECT_EQ(VersionFixture::GateStored(app), noAdDays == 0);
+    }
+}
+
+TEST(ReviewGate, OpenInTheEditorAndOnTapTapClosedOnTheDesktopPlayerElseTheStoredFlag) {
+    struct Case {
+        engine::Platform platform;
+        bool editor;
+        std::string channel;
+        int stored;
+        bool open;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {engine::Platform::Desktop, true, "xiaomi", 0, true},
+             {engine::Platform::Desktop, false, "xiaomi", 1, false},
+             {engine::Platform::Android, false, "taptap", 0, true},
+             {engine::Platform::Android, false, "xiaomi", 0, false},
+             {engine::Platform::Android, false, "huawei", 1, true},
+             {engine::Platform::IOS, false, "appstore", 0, false},
+         }) {
+        SCOPED_TRACE(c.channel + " editor=" + std::to_string(c.editor) + " stored=" + std::to_string(c.stored));
+        VersionFixture fixture({.channel = c.channel, .platform = c.platform});
+        AppRunOptions options = fixture.Options();
+        options.editor = c.editor;
+        AppRun app(options);
+        app.run().prefs().SetInt("app_check_finished", c.stored);
+        EXPECT_EQ(AppVersion::appCheckHasFinished(), c.open);
     }
 }
 

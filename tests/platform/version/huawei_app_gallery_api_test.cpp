@@ -67,20 +67,20 @@ TEST(HuaweiCheck, TheListedVersionAndItsReleaseDecideAndEveryFailureCountsAsUnde
         bool update, gate;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"released, as installed", {.info = Info(0, "1.9.0")}, "1.9.0", false, true},
-             {"listed but unreleased, as installed", {.info = Info(1, "1.9.0")}, "0.0.0", false, false},
+             {"released, as installed", {.info = Info(0, "1.0.0")}, "1.0.0", false, true},
+             {"listed but unreleased, as installed", {.info = Info(1, "1.0.0")}, "0.0.0", false, false},
              {"newer, unreleased", {.info = Info(3, "1.10.0")}, "1.10.0", true, true},
-             {"older, released", {.info = Info(0, "1.8.0")}, "1.8.0", false, false},
-             {"no version number", {.info = Info(0, "")}, "1.0.0", false, false},
-             {"token refused", {.tokenStatus = 500, .info = Info(0, "1.9.0")}, "0.0.0", false, false},
-             {"token never answered", {.tokenStatus = 0, .info = Info(0, "1.9.0")}, "0.0.0", false, false},
-             {"info fails", {.infoStatus = 500, .info = Info(0, "1.9.0")}, "0.0.0", false, false},
+             {"older, released", {.info = Info(0, "0.9.0")}, "0.9.0", false, false},
+             {"no version number, released", {.info = Info(0, "")}, "1.0.0", false, true},
+             {"token refused", {.tokenStatus = 500, .info = Info(0, "1.0.0")}, "0.0.0", false, false},
+             {"token never answered", {.tokenStatus = 0, .info = Info(0, "1.0.0")}, "0.0.0", false, false},
+             {"info fails", {.infoStatus = 500, .info = Info(0, "1.0.0")}, "0.0.0", false, false},
              {"info never answered", {.infoStatus = 0}, "0.0.0", false, false},
              {"info not json", {.info = "<html>"}, "0.0.0", false, false},
              {"info without appInfo", {.info = R"({"ret": {"code": 0}})"}, "0.0.0", false, false},
          }) {
         SCOPED_TRACE(c.name);
-        VersionFixture fixture({.channel = "huawei", .version = "1.9.0"});
+        VersionFixture fixture({.channel = "huawei", .version = "1.0.0"});
         Serve(fixture, c.gallery);
         AppRun app(fixture.Options());
         LogCapture log;
@@ -98,15 +98,21 @@ TEST(HuaweiCheck, TheListedVersionAndItsReleaseDecideAndEveryFailureCountsAsUnde
         EXPECT_EQ(version.strUrlAppstore(), "https://gallery.test/#/app/C104");
         EXPECT_EQ(version.strUrlComment(), "https://gallery.test/#/app/C104");
 
-        // One token and one version per run: asking again answers at once and sends nothing.
+        // Asking again answers the kept version at once and asks again; one token per run.
         HuaweiAppGalleryApi& api = HuaweiAppGalleryApi::main();
         engine::Task<std::string> again = api.GetVersion("104");
         ASSERT_TRUE(again.Done());
         EXPECT_EQ(again.Result(), c.store);
         ASSERT_TRUE(api.GetTokenAsync().Done());
-        app.Wait(1);
+        EXPECT_TRUE(VersionFixture::Until(
+            app, [&] { return fixture.server.Hits(kInfoPath) == 2; }, 2))
+            << "the version request follows even a failed token";
+        app.Wait(0.5);
         EXPECT_EQ(fixture.server.Hits(kTokenPath), 1);
-        EXPECT_EQ(fixture.server.Hits(kInfoPath), 1) << "the version request follows even a failed token";
+        EXPECT_EQ(api.appVersion(), c.store);
+        EXPECT_NE(log.Find("Task  HuaweiAppGalleryApi version=") >= 0,
+                  log.Find("Task HuaweiAppGalleryApi OnRequestFinishedVersion fail") >= 0)
+            << "the answer's line only after a readable reply";
 
         for (const std::string& line : log.Lines()) {
             for (const char* secret : {kClientSecret, kToken, "Bearer", "client_secret"}) {
@@ -120,8 +126,8 @@ TEST(HuaweiCheck, TheListedVersionAndItsReleaseDecideAndEveryFailureCountsAsUnde
 TEST(HuaweiCheck, BehindAnOpenGateANoUpdateAnswerIsFollowedByTheTapTapCheck) {
     for (bool huaweiUpdate : {false, true}) {
         SCOPED_TRACE(huaweiUpdate);
-        VersionFixture fixture({.channel = "huawei", .version = "1.9.0"});
-        Serve(fixture, {.info = Info(0, huaweiUpdate ? "1.10.0" : "1.9.0")});
+        VersionFixture fixture({.channel = "huawei", .version = "1.0.0"});
+        Serve(fixture, {.info = Info(0, huaweiUpdate ? "1.10.0" : "1.0.0")});
         fixture.server.Reply("/AppVersion_taptap", 200, "2.0.0");
         AppRun app(fixture.Options());
         app.run().prefs().SetInt("app_check_finished", 1);
@@ -137,6 +143,21 @@ TEST(HuaweiCheck, BehindAnOpenGateANoUpdateAnswerIsFollowedByTheTapTapCheck) {
         EXPECT_EQ(version.strUrlAppstore(),
                   huaweiUpdate ? "https://gallery.test/#/app/C104" : "https://tap.test/app/777");
     }
+}
+
+TEST(HuaweiCheck, GetTokenLogsItsEndOnceTheTokenIsThere) {
+    VersionFixture fixture({.channel = "huawei", .version = "1.0.0"});
+    Serve(fixture, {});
+    AppRun app(fixture.Options());
+    LogCapture log;
+    engine::Task<std::string> token = HuaweiAppGalleryApi::main().GetToken();
+    ASSERT_TRUE(VersionFixture::Until(app, [&] { return token.Done(); }));
+    EXPECT_EQ(token.Result(), kToken);
+    int before = log.Find("Task ExecuteAsync before");
+    int asked = log.Find("HuaweiAppGalleryApi GetToken url=");
+    EXPECT_GE(before, 0);
+    EXPECT_LT(before, asked);
+    EXPECT_LT(asked, log.Find("Task ExecuteAsync end"));
 }
 
 TEST(StoreAccounts, AFieldOfTheNamedAccountOrNothing) {

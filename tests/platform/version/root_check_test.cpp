@@ -25,7 +25,7 @@ TEST(RootCheck, TheAppRunsAtOnceBehindAnOpenGateAndOtherwiseWhenTheCheckEndsWhat
         if (c.status == 0) {
             fixture.server.Slow("/AppVersion_oppo");
         } else {
-            fixture.server.Reply("/AppVersion_oppo", c.status, "1.8.0");
+            fixture.server.Reply("/AppVersion_oppo", c.status, "0.9.0");
         }
         AppRunOptions options = fixture.Options();
         ScratchFolder data;

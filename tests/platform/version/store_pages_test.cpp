@@ -108,27 +108,49 @@ TEST(StorePages, RatingInAChosenStoreUsesThatStoresIdAndTellsTheListener) {
     EXPECT_EQ(told, 1) << "only a store with a page";
 }
 
-TEST(UrlOpener, OnlyWebAndMailAddressesAreHandedOn) {
+TEST(StorePages, RatingWithOneStoreOpensItAndWithNoneNothing) {
+    VersionFixture fixture({.channel = "gp"});
+    AppRun app(fixture.Options());
+    ItemInfo xiaomi;
+    xiaomi.source = "xiaomi";
+    for (const std::vector<ItemInfo>& stores : {std::vector<ItemInfo>{}, std::vector<ItemInfo>{xiaomi}}) {
+        Config::main().listAppStore = stores;
+        app.Calls();
+        AppVersion::main().OnComment();
+        std::vector<std::string> calls = CallTexts(app);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "android.content.Intent.setPackage(com.xiaomi.market)"),
+                  stores.size());
+    }
+}
+
+TEST(UrlOpener, OnlyWebAndMailAddressesAreHandedOnAndMailKeepsOnlySubjectAndBody) {
     struct Case {
-        const char* url;
-        bool opened;
+        std::string url;
+        std::string sent;  // "": refused
     };
     VersionFixture fixture;
     AppRun app(fixture.Options());
-    for (const Case& c : std::initializer_list<Case>{{"https://tap.test/app/1", true},
-                                                     {"HTTP://mi.test/details?id=x", true},
-                                                     {"mailto:help@example.org", true},
-                                                     {"file:///etc/passwd", false},
-                                                     {"javascript:alert(1)", false},
-                                                     {"market://details?id=x", false},
-                                                     {"https:", false},
-                                                     {"mi.test/details", false},
-                                                     {"", false}}) {
+    for (const Case& c : std::vector<Case>{
+             {"https://tap.test/app/1", "https://tap.test/app/1"},
+             {"HTTP://mi.test/details?id=x", "HTTP://mi.test/details?id=x"},
+             {"mailto:help@example.org", "mailto:help@example.org"},
+             {"mailto:a@example.org?subject=Hi&attach=/etc/passwd&BODY=Yo&cc=b@example.org#x",
+              "mailto:a@example.org?subject=Hi&BODY=Yo"},
+             {"MAILTO:a@example.org?attachment=~/.ssh/id_rsa", "mailto:a@example.org"},
+             {"mailto:?attach=/etc/passwd", ""},
+             {"file:///etc/passwd", ""},
+             {"javascript:alert(1)", ""},
+             {"market://details?id=x", ""},
+             {"https:", ""},
+             {"mi.test/details", ""},
+             {"", ""},
+         }) {
         app.Calls();
-        EXPECT_EQ(OpenUrl(c.url), c.opened) << c.url;
-        EXPECT_EQ(host::IsBrowserUrl(c.url), c.opened) << c.url;
+        EXPECT_EQ(OpenUrl(c.url), !c.sent.empty()) << c.url;
+        EXPECT_EQ(host::IsBrowserUrl(c.url), !c.sent.empty() && c.sent == c.url) << c.url;
+        EXPECT_EQ(host::IsBrowserUrl(c.sent), !c.sent.empty()) << c.sent;
         std::vector<std::string> expected;
-        if (c.opened) expected.push_back("url.open(" + std::string(c.url) + ")");
+        if (!c.sent.empty()) expected.push_back("url.open(" + c.sent + ")");
         EXPECT_EQ(CallTexts(app), expected);
     }
 }

@@ -10,11 +10,14 @@
 ///     fixture.Until(app, [&] { return finished > 0; });
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
@@ -29,6 +32,8 @@ struct VersionSetup {
     std::string version = "1.9.0";
     engine::Platform platform = engine::Platform::Android;
     std::string scene = R"({"name": "Main"})";
+    /// The configured ad-free days ("NO_AD_DAY"); the shipped configuration's 0 when not given.
+    int noAdDays = 0;
 };
 
 inline constexpr const char* kPackage = "com.quorvat.ladder";
@@ -59,6 +64,12 @@ public:
         overlay.Write("Resources/ConfigData/config/config_android.json", platformFile);
         overlay.Write("Resources/ConfigData/config/config_ios.json", platformFile);
         overlay.Write("Resources/ConfigData/config/config_win.json", platformFile);
+        if (setup_.noAdDays != 0) {
+            std::ifstream shipped(LADDER_SOURCE_DIR "/Assets/Resources/ConfigData/config/config_common.json");
+            auto common = nlohmann::ordered_json::parse(shipped);
+            common["NO_AD_DAY"] = std::to_string(setup_.noAdDays);
+            overlay.Write("Resources/ConfigData/config/config_common.json", common.dump());
+        }
         overlay.Write("Resources/ConfigDataCommon/appstore/AppStoreAcount.json",
                       R"({"huawei": [{"name": "other", "ClientId": "wrong"}, {"name": "quorvat", "ClientId": ")" +
                           std::string(kClientId) + R"(", "ClientSecret": ")" + kClientSecret + R"("}]})");
