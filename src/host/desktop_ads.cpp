@@ -10,6 +10,7 @@
 #include "engine/native/native.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/log.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/run.h"
 #include "host/desktop_side.h"
 
@@ -38,8 +39,6 @@ constexpr const char* kInkSoft = "#6B7587";
 constexpr const char* kCard = "#FFF8EC";
 constexpr const char* kCloseButton = "#1495B4";
 constexpr const char* kCloseButtonLip = "#0E6F87";
-/// The layer that templates call "UI".
-constexpr int kUiLayer = 5;
 constexpr int kTopSortingOrder = 32000;
 constexpr float kDimAlpha = 0.55f;
 constexpr float kShadowAlpha = 0.14f;
@@ -218,7 +217,7 @@ void StandInAdPanel::Describe(engine::ClassBuilder<StandInAdPanel>& c) {
 
 StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     engine::GameObject& root = run.scene.Create(kObjectName);
-    root.layer = kUiLayer;
+    root.layer = engine::kUiLayer;
     root.MakeRect();
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->sortingOrder = kTopSortingOrder;

@@ -235,6 +235,11 @@ TEST_F(ClimbTest, FreeShirtsAreStoredUnlockedOnTheFirstVisit) {
     EXPECT_FALSE(locked(0));
     EXPECT_FALSE(locked(1));
     for (int i = 2; i < 8; ++i) EXPECT_TRUE(locked(i)) << i;
+
+    shop().items[0].unlocked = false;  // as a later template that asks a video for it
+    shop().SpawnItems();
+    app->Wait(0.1);
+    EXPECT_FALSE(locked(0)) << "a shirt once given stays given";
 }
 
 TEST_F(ClimbTest, TheSameStoredShirtDressesBothHands) {
