@@ -28,6 +28,17 @@ double MedianSeconds(const std::function<void()>& call, int rounds, int calls) {
     return times[times.size() / 2];
 }
 
+/// The fastest round's time of one call: the machine's own cost, with less of what else runs on it.
+double FastestSeconds(const std::function<void()>& call, int rounds, int calls) {
+    double best = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        auto start = Clock::now();
+        for (int i = 0; i < calls; ++i) call();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / calls);
+    }
+    return best;
+}
+
 void Report(const char* what, double ratio, const char* against) {
     std::printf("%-58s %6.3f × %s\n", what, ratio, against);
 }
@@ -78,10 +89,10 @@ void LongClimb() {
     ladder::testing::ClimbBot bot(app);
     auto early = bot.Climb(kEarly, 600);
     app.Wait(2);
-    double atEarly = MedianSeconds(frame, 9, 60);
+    double atEarly = FastestSeconds(frame, 20, 15);
     auto late = bot.Climb(kLate, 3000);
     app.Wait(2);
-    double atLate = MedianSeconds(frame, 9, 60);
+    double atLate = FastestSeconds(frame, 20, 15);
     if (late.steps < kLate)
         std::printf("the climb stopped: %s (early: %s)\n", late.stopped.c_str(), early.stopped.c_str());
     Report("climb frame, stepped and drawn, at step 2,000", atLate / atEarly, "the same at step 50");

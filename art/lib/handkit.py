@@ -101,13 +101,15 @@ class Build:
     arm: the direction from the wrist to the elbow. sleeve_end: how far from the wrist the sleeve runs (past the
     elbow it stands for the upper arm). scale: multiplies every length. origin: "wrist", or "grip" to put the rung's
     axis of the grip (GRIP_CENTRE) at the model's origin. display_colours: the materials' colours in display
-    space (gltf.display) rather than linear. cuff: how far from the wrist the sleeve ends."""
+    space (gltf.display) rather than linear. cuff: how far from the wrist the sleeve ends; cuff_roll: the radius
+    of its rolled edge. tiles_round: how many times the shirt's tile goes round the sleeve."""
 
     def __init__(self, arm=(0.0, -1.0, 0.0), sleeve_end=FOREARM + 0.05, skin_material="Skin",
                  sleeve_material="Sleeve", scale=1.0, origin="wrist", sleeve_radii=SLEEVE_RADII,
-                 display_colours=False, cuff=SLEEVE_CUFF):
+                 display_colours=False, cuff=SLEEVE_CUFF, cuff_roll=0.007, tiles_round=1):
         self.arm = unit(arm)
-        self.cuff = cuff
+        self.tiles_round = tiles_round
+        self.cuff, self.cuff_roll = cuff, cuff_roll
         self.display_colours = display_colours
         self.sleeve_radii = sleeve_radii
         self.sleeve_end = sleeve_end
@@ -189,10 +191,10 @@ class Build:
     def sleeve(self):
         """A loose sleeve from its far end to a rolled cuff, with a dark inside that meets the arm.
 
-        uv: u once round (its seam on the palm side, away from the viewer), v along the sleeve in multiples of the
-        cuff's girth, so a square tile of cloth stays square; the game repeats the shirt's texture."""
+        uv: u from 0 to tiles_round round (its seam on the palm side, away from the viewer), v along the sleeve at the
+        same scale, so a square tile of cloth stays square; the game repeats the shirt's texture."""
         elbow, cuff = self.sleeve_radii
-        roll = 0.007
+        roll = self.cuff_roll
         end, far = -self.sleeve_end, -FOREARM
         profile = [(0.0, end), (elbow * 0.7, end + 0.005), (elbow * 0.95, end + 0.02)]
         profile += [(elbow, y) for y in np.linspace(end + 0.04, far, 6)[:-1]] if far - end > 0.06 else []
@@ -203,10 +205,13 @@ class Build:
                     for a in np.radians(np.linspace(20, 160, 6))]
         profile += [(cuff - 2 * roll, top - 0.02), (cuff - 2.2 * roll, top - 0.05), (0.0, top - 0.07)]
         mesh = shapes.lathe(profile, 28)
-        girth = 2 * np.pi * cuff
-        mesh.uvs = np.stack([mesh.uvs[:, 0], (mesh.positions[:, 1] - end) / girth], 1)
+        tile = 2 * np.pi * cuff / self.tiles_round
+        # v grows from the cuff towards the far end: the tile's top (v = 0) faces the hand.
+        mesh.uvs = np.stack([mesh.uvs[:, 0] * self.tiles_round, (top - mesh.positions[:, 1]) / tile], 1)
         facing_in = np.sum(mesh.normals[:, [0, 2]] * mesh.positions[:, [0, 2]], axis=1) < 0
-        shade = np.where(facing_in, 0.45, 1.0)
+        # The rolled edge a shade darker, so that the cuff reads as a fold whatever the cloth.
+        rolled = mesh.positions[:, 1] > top - 2 * roll
+        shade = np.where(facing_in, 0.45, np.where(rolled, 0.88, 1.0))
         mesh.colours = np.stack([shade, shade, shade, np.ones_like(shade)], 1)
         mesh = mesh.transformed(shapes.rotation((0, 1, 0), 180) @ shapes.scaling(1.0, 1.0, SLEEVE_SQUASH))
         return mesh.transformed(shapes.aligning(-self.arm))

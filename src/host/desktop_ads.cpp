@@ -10,6 +10,7 @@
 #include "engine/native/native.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/log.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/run.h"
 #include "host/desktop_side.h"
 
@@ -38,8 +39,7 @@ constexpr const char* kInkSoft = "#6B7587";
 constexpr const char* kCard = "#FFF8EC";
 constexpr const char* kCloseButton = "#1495B4";
 constexpr const char* kCloseButtonLip = "#0E6F87";
-/// The layer that templates call "UI".
-constexpr int kUiLayer = 5;
+constexpr const char* kButtonInk = "#FFFFFF";
 constexpr int kTopSortingOrder = 32000;
 constexpr float kDimAlpha = 0.55f;
 constexpr float kShadowAlpha = 0.14f;
@@ -47,6 +47,10 @@ constexpr glm::vec2 kCardSize{880, 760};
 constexpr glm::vec2 kButtonSize{420, 150};
 constexpr float kShadowDrop = 14;
 constexpr float kLipDrop = 12;
+// Rows of the card, from its centre, and their text sizes, in canvas units.
+constexpr float kTagY = 290, kMessageY = 160, kCountdownY = 0, kUnitY = -100, kButtonY = -245;
+constexpr float kSmallText = 40, kMessageText = 64, kCountdownText = 120, kButtonText = 56;
+constexpr float kTextWidth = 760;
 constexpr int kRoundTexture = 128;
 constexpr float kRoundRadius = 56;
 /// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
@@ -218,7 +222,7 @@ void StandInAdPanel::Describe(engine::ClassBuilder<StandInAdPanel>& c) {
 
 StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     engine::GameObject& root = run.scene.Create(kObjectName);
-    root.layer = kUiLayer;
+    root.layer = engine::kUiLayer;
     root.MakeRect();
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->sortingOrder = kTopSortingOrder;
@@ -238,21 +242,22 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     engine::GameObject& card = Box(run, root, "Card", kCardSize, {0, 0}, engine::Color::Hex(kCard), round).object();
     const PanelWords& words = WordsFor(run.locale);
     panel->words = &words;
-    Label(run, card, "Tag", words.tag, 40, {760, 70}, {0, 290}, kInkSoft);
-    Label(run, card, "Message", words.message, 64, {760, 200}, {0, 160}, kInk);
-    panel->countdown = engine::Ref<engine::Text>(&Label(run, card, "Countdown", "3", 120, {300, 160}, {0, 0}, kInk));
-    panel->unit =
-        engine::Ref<engine::Text>(&Label(run, card, "Unit", words.secondsLeft, 40, {500, 60}, {0, -100}, kInkSoft));
+    Label(run, card, "Tag", words.tag, kSmallText, {kTextWidth, 70}, {0, kTagY}, kInkSoft);
+    Label(run, card, "Message", words.message, kMessageText, {kTextWidth, 200}, {0, kMessageY}, kInk);
+    panel->countdown = engine::Ref<engine::Text>(
+        &Label(run, card, "Countdown", "3", kCountdownText, {kTextWidth, 160}, {0, kCountdownY}, kInk));
+    panel->unit = engine::Ref<engine::Text>(
+        &Label(run, card, "Unit", words.secondsLeft, kSmallText, {kTextWidth, 60}, {0, kUnitY}, kInkSoft));
 
-    Box(run, card, "CloseLip", kButtonSize, {0, -245 - kLipDrop}, engine::Color::Hex(kCloseButtonLip), round);
-    engine::Image& face = Box(run, card, "Close", kButtonSize, {0, -245}, engine::Color::Hex(kCloseButton), round);
+    Box(run, card, "CloseLip", kButtonSize, {0, kButtonY - kLipDrop}, engine::Color::Hex(kCloseButtonLip), round);
+    engine::Image& face = Box(run, card, "Close", kButtonSize, {0, kButtonY}, engine::Color::Hex(kCloseButton), round);
     auto* button = face.object().AddComponent<engine::Button>();
     if (const engine::ClassInfo* info = run.registry().Find(kObjectName)) {
         button->onClick = engine::HandlerBinding{kObjectName, "OnClickClose", info};
     } else {
         button->AddListener(panel, [panel] { panel->OnClickClose(); });
     }
-    Label(run, face.object(), "Label", words.close, 56, kButtonSize, {0, 0}, kCard).color = engine::Color::White();
+    Label(run, face.object(), "Label", words.close, kButtonText, kButtonSize, {0, 0}, kButtonInk);
     panel->ShowRemaining();
     return *panel;
 }

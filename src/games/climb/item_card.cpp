@@ -1,5 +1,6 @@
 #include "games/climb/item_card.h"
 
+#include "engine/scene/scene.h"
 #include "games/climb/ad_manager.h"
 #include "games/climb/audio_manager.h"
 #include "games/climb/climb_prefs.h"
@@ -18,6 +19,13 @@ void ItemCard::Describe(ClassBuilder<ItemCard>& c) {
     c.Handler("SetShirt", &ItemCard::SetShirt);
 }
 
+template <class T>
+T* ItemCard::SceneOne() const {
+    // The card's own climb first: while a scene is being replaced, the old one's parts are still in the tree.
+    if (T* near = object().GetComponentInParent<T>()) return near;
+    return run().scene.FindObjectOfType<T>();
+}
+
 void ItemCard::SetShopItem(const ShopItem& item) {
     shopItem = item;
     RefreshItemData();
@@ -33,12 +41,12 @@ void ItemCard::SetShirt() {
         WatchAdToUnlock();
         return;
     }
-    if (auto* shop = object().GetComponentInParent<ShopSystem>()) shop->DisplayApplyMenu(applyPos.Get(), shopItem);
+    if (auto* shop = SceneOne<ShopSystem>()) shop->DisplayApplyMenu(applyPos.Get(), shopItem);
     if (GameManager2* game = GameManager2::main(); game && game->audioManager) game->audioManager->PlayClick1();
 }
 
 void ItemCard::WatchAdToUnlock() {
-    auto* ads = object().GetComponentInParent<ADManager>();
+    auto* ads = SceneOne<ADManager>();
     if (!ads) return;
     ads->itemToUnlock = Ref<ItemCard>(this);
     ads->Display_RewardVideoAd();
@@ -47,7 +55,7 @@ void ItemCard::WatchAdToUnlock() {
 void ItemCard::Unlock() {
     ClimbPrefs::SetBool(shopItem.id, true);
     shopItem.unlocked = true;
-    if (auto* shop = object().GetComponentInParent<ShopSystem>()) {
+    if (auto* shop = SceneOne<ShopSystem>()) {
         for (ShopItem& item : shop->items) {
             if (item.id == shopItem.id) item.unlocked = true;
         }

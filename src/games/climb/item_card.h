@@ -29,4 +29,9 @@ public:
     void SetShirt();
     void WatchAdToUnlock();
     void Unlock();
+
+private:
+    /// The scene's one component of that class.
+    template <class T>
+    T* SceneOne() const;
 };

@@ -6,6 +6,7 @@
 #include "app/core/device.h"
 #include "app/language/language.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/button.h"
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
@@ -122,10 +123,21 @@ void UIFunctions::Start() {
     VibrationFunc();
     VibrationFunc();
     ShowKeyHints(!run().profile.IsAndroid());
+    ClickOnPress();
     lastPointer_ = run().system<Input>().pointerPosition();
 
     // The store-screenshot tool stages a page once every part of the scene has had its first frame.
     if (GameManager::main().isLoadGameScreenShot) Invoke(&UIFunctions::StageScreenshot, 0);
+}
+
+void UIFunctions::ClickOnPress() {
+    // The canvas's own buttons click when pressed; the climb's catchers and the on-screen climb buttons stay quiet,
+    // so that climbing sounds like climbing.
+    for (Button* button : object().GetComponentsInChildren<Button>(true)) {
+        bool quiet = button->transition == ButtonTransition::None ||
+                     (panelControlButtons && button->object().IsChildOf(panelControlButtons.Get()));
+        if (!quiet) button->AddListener(this, [this] { ClickSound(); });
+    }
 }
 
 void UIFunctions::StageScreenshot() {

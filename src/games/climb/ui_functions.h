@@ -113,6 +113,7 @@ public:
 private:
     void GameOverDelay();
     void StageScreenshot();
+    void ClickOnPress();
     void DoRevive();
     void StartNewGame();
     void GoHome();

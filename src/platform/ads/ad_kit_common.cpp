@@ -41,8 +41,13 @@ bool ReviewGateOpen() {
     return AppGate::appCheckHasFinished();
 }
 
-/// A whole integer, or 0 for anything else.
+/// A whole integer (spaces around it and a leading "+" allowed), or 0 for anything else.
 int IntOrZero(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t";
+    size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return 0;
+    text = text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return 0;

@@ -114,6 +114,33 @@ TEST(ClimbLadder, GrowsFiveStepsBelowItsTopAndTheRailsFollow) {
     }
 }
 
+int Vibrations(AppRun& app, int ms) {
+    int count = 0;
+    for (const auto& call : app.Calls()) {
+        if (call["class"] == "com.quorvat.common.CommonUtils" && call["method"] == "vibrate" &&
+            call["args"] == nlohmann::json::array({ms}))
+            ++count;
+    }
+    return count;
+}
+
+TEST(ClimbFeel, ACatchVibratesOnlyWhileVibrationIsOn) {
+    for (bool switchedOff : {false, true}) {
+        LadderOverlay ladder(LadderOverlay::Kind::AllLong);
+        ClimbGame game(ClimbGame::On(ladder, 1920, 1080));
+        if (switchedOff) {
+            game.app.Click("UIFunctions.VibrationFunc");
+            game.app.Wait(0.3);
+        }
+        EXPECT_EQ(game.Pref("Vibrate"), switchedOff ? 0 : 1);
+        game.Start();
+        game.app.Calls();
+        game.app.Key("space");
+        game.app.Wait(0.5);
+        EXPECT_EQ(Vibrations(game.app, 35), switchedOff ? 0 : 1) << "a short buzz as the hand closes";
+    }
+}
+
 TEST(ClimbRecords, MostStepsAreKept) {
     ClimbGame game;
     engine::Preferences& prefs = game.run().prefs();

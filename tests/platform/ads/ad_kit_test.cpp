@@ -237,7 +237,8 @@ TEST(AdKit, TheBannerSizeTextSetsTheHeightsAndRelaysOut) {
         bool reported;
         int h;
     };
-    const Case cases[] = {{"320:50", true, 62}, {"0:0", true, 0}, {"320x50", false, 0}, {"wide:50", true, 62}};
+    const Case cases[] = {{"320:50", true, 62},  {"0:0", true, 0},        {"320x50", false, 0},
+                          {"wide:50", true, 62}, {"320: +50 ", true, 62}, {"320:5O", true, 0}};
     AdKitRun ads;
     AppSceneBase* root = AppSceneBase::main();
     ASSERT_TRUE(root && root->mainCamera);

@@ -27,6 +27,8 @@ ARM = (0.38, -0.88, 0.28)  # From the wrist towards the elbow: out to the side, 
 SLEEVE_END = 1.45  # Before scaling: the sleeve runs this far from the wrist.
 SLEEVE_RADII = (0.062, 0.052)  # Before scaling: a loose, chunky sleeve.
 CUFF = 0.075  # Before scaling: the sleeve ends this far from the wrist.
+CUFF_ROLL = 0.011  # Before scaling: a chunky rolled cuff.
+TILES_ROUND = 2  # The shirt's tile goes twice round the sleeve, so its pattern shows on the part in view.
 IDLE_SQUEEZE = 0.15
 
 
@@ -82,7 +84,8 @@ def finish(phase_shift, waves=3, length=2.0):
 
 def main():
     doc, bones = Build(arm=ARM, sleeve_end=SLEEVE_END, sleeve_material="Shirt", scale=SCALE, origin="grip",
-                       sleeve_radii=SLEEVE_RADII, display_colours=True, cuff=CUFF).document()
+                       sleeve_radii=SLEEVE_RADII, display_colours=True, cuff=CUFF,
+                       cuff_roll=CUFF_ROLL, tiles_round=TILES_ROUND).document()
     clips = (("Idle", 2.0, idle), ("OpenAndClose", 0.3, open_and_close), ("DidntCatch", 0.5, didnt_catch),
              ("FallDownHand", 1.0, fall(0.0, 20.0)), ("FallTopHand", 1.1, fall(0.1, -26.0)),
              ("FinishDownHand", 2.0, finish(0.0)), ("FinishTopHand", 2.0, finish(np.pi)))
