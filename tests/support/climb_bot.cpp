@@ -60,6 +60,7 @@ ClimbBot::Result ClimbBot::Climb(int steps, double seconds) {
                 app_.Frame();
                 break;
         }
+        if (onFrame) onFrame();
     }
     if (result_.stopped.empty()) result_.stopped = "out of time at step " + std::to_string(result_.steps);
     return result_;
@@ -126,6 +127,7 @@ void ClimbBot::Tap() {
     engine::Screen& screen = app_.run().screen;
     float x = screen.width / 2.0f, y = screen.height * kPressHeight;
     app_.Down(x, y);
+    if (onFrame) onFrame();
     app_.Up(x, y);
     ++result_.taps;
 }
@@ -134,6 +136,7 @@ void ClimbBot::Swipe() {
     engine::Screen& screen = app_.run().screen;
     float y = screen.height * kPressHeight;
     app_.Down(screen.width * (0.5f - kSwipeHalf), y);
+    if (onFrame) onFrame();
     app_.Up(screen.width * (0.5f + kSwipeHalf), y);
     ++result_.swipes;
 }

@@ -10,6 +10,7 @@
 ///     ClimbBot::Result result = bot.Climb(300, 600);
 ///     EXPECT_EQ(result.steps, 300);
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
     };
 
     explicit ClimbBot(AppRun& app) : app_(app) {}
+    /// Called after every frame the bot steps, for a test that watches the climb as it goes.
+    std::function<void()> onFrame;
     /// Climbs until `steps` are climbed, a heart is lost, or `seconds` of game have passed.
     Result Climb(int steps, double seconds);
 

@@ -35,6 +35,9 @@ void CameraFollow::Describe(engine::ClassBuilder<CameraFollow>& c) {
     c.Field("cam", &CameraFollow::cam);
     c.Field("fieldOfViewPortrait", &CameraFollow::fieldOfViewPortrait);
     c.Field("fieldOfViewLandscape", &CameraFollow::fieldOfViewLandscape);
+    c.Field("pitchPortrait", &CameraFollow::pitchPortrait);
+    c.Field("pitchLandscape", &CameraFollow::pitchLandscape);
+    c.Field("zLandscape", &CameraFollow::zLandscape);
     c.Field("smoothFactor", &CameraFollow::smoothFactor);
     c.Field("rHand", &CameraFollow::rHand);
     c.Field("lHand", &CameraFollow::lHand);
@@ -46,11 +49,15 @@ void CameraFollow::Describe(engine::ClassBuilder<CameraFollow>& c) {
 glm::vec3 CameraFollow::Target() const {
     float middle = 0;
     if (rHand && lHand) middle = (rHand->position().y + lHand->position().y) / 2;
-    return {x, y + middle, z};
+    return {x, y + middle, Wide() ? zLandscape : z};
 }
 
 void CameraFollow::LateUpdate() {
-    if (cam) cam->fieldOfView = cam->aspect() > 1 ? fieldOfViewLandscape : fieldOfViewPortrait;
+    if (cam) {
+        bool wide = Wide();
+        cam->fieldOfView = wide ? fieldOfViewLandscape : fieldOfViewPortrait;
+        cam->object().SetLocalEulerAngles({-(wide ? pitchLandscape : pitchPortrait), 0, 0});
+    }
     glm::vec3 now = object().position();
     object().SetPosition(engine::SmoothDamp(now, Target(), velocity, smoothFactor, run().time.deltaTime));
 }

@@ -26,14 +26,19 @@ public:
     void Shoping(bool active);
 };
 
-/// Moves its object towards the middle of the two hands, with critically damped smoothing. On a wide screen the
-/// camera below narrows its view, so that the hands stay as large as on a tall one.
+/// Moves its object towards the middle of the two hands, with critically damped smoothing. A wide screen shows less
+/// height, so there the camera stands further back and looks up a little more, so that the same rungs ahead are in
+/// sight as on a tall one.
 class CameraFollow : public engine::Component {
 public:
     engine::Ref<engine::GameObject> follow;
     engine::Ref<engine::Camera> cam;
     float fieldOfViewPortrait = 78;
-    float fieldOfViewLandscape = 56;
+    float fieldOfViewLandscape = 66;
+    /// How far the camera looks up (degrees) and, on a wide screen, its distance behind the hands.
+    float pitchPortrait = 25;
+    float pitchLandscape = 26;
+    float zLandscape = -3.5f;
     glm::vec3 velocity{0};
     float smoothFactor = 0.2f;
     engine::Ref<engine::GameObject> rHand, lHand;
@@ -43,6 +48,7 @@ public:
     void LateUpdate() override;
     /// Where the rig is heading now.
     glm::vec3 Target() const;
+    bool Wide() const { return cam && cam->aspect() > 1; }
 };
 
 /// Copies a followed object's world position every frame.

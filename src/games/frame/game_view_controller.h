@@ -24,9 +24,8 @@ public:
     static constexpr const char* dirRootPrefab = "AppCommon/Prefab/Game";
     std::string dirRootPrefabApp = "App/Prefab/Game";
 
-    /// The loaded game view template and its root view.
+    /// The loaded game view template (its root carries a UIGameBase).
     std::shared_ptr<const engine::Prefab> gameBasePrefabFile;
-    const UIGameBase* gameBasePrefab = nullptr;
 
     /// The rate prompt led to the store page in this run.
     static bool& isShowComment();
@@ -38,6 +37,8 @@ public:
     static std::string GetGamePrefabName();
     void LoadGame();
     bool EnableUIAdBanner() const;
+    /// The house-ad banner shows only where `EnableUIAdBanner` holds, which it never does in an Android build; the
+    /// banner itself is not part of this game, so these two have nothing to load or destroy.
     void LoadUIAdBanner() {}
     void DestroyUIAdBanner() {}
 
@@ -48,7 +49,4 @@ public:
     void GotoGame(const std::string& name);
     void ShowUserComment();
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
-
-private:
-    engine::Ref<UIGameBase> live_;
 };

@@ -88,21 +88,23 @@ TEST(ClimbFirstRun, ButtonsAreOnInPortraitOnly) {
     }
 }
 
-TEST(ClimbLadder, GrowsFiveStepsBelowItsTopAndTheRailsFollow) {
+TEST(ClimbLadder, GrowsEightStepsBelowItsTopAndTheRailsFollow) {
     LadderOverlay ladder(LadderOverlay::Kind::AllLong);
     ClimbGame game(ClimbGame::On(ladder, 1920, 1080));
     LadderGenerator* generator = game.ladder();
-    EXPECT_EQ(generator->stepsLength, 10);
-    EXPECT_EQ(generator->nextStepForReSpawn, 5);
-    EXPECT_FLOAT_EQ(generator->sideLedder->localScale().y, 4.5f);
-    EXPECT_TRUE(generator->RungAt(9));
-    EXPECT_FALSE(generator->RungAt(10));
+    // The template spaces the extensions eight steps apart, so that the newest rungs are always out of sight.
+    ASSERT_EQ(generator->stepsBetweenSpawns, 8);
+    EXPECT_EQ(generator->stepsLength, 16);
+    EXPECT_EQ(generator->nextStepForReSpawn, 8);
+    EXPECT_FLOAT_EQ(generator->sideLedder->localScale().y, 7.5f);
+    EXPECT_TRUE(generator->RungAt(15));
+    EXPECT_FALSE(generator->RungAt(16));
     game.Start();  // step 3
     struct Growth {
         int step, length, next;
         float rails;
     };
-    for (Growth growth : {Growth{4, 10, 5, 4.5f}, {5, 15, 10, 7}, {9, 15, 10, 7}, {10, 20, 15, 9.5f}}) {
+    for (Growth growth : {Growth{7, 16, 8, 7.5f}, {8, 24, 16, 11.5f}, {15, 24, 16, 11.5f}, {16, 32, 24, 15.5f}}) {
         while (game.climber()->stepPassed < growth.step) {
             game.app.Key("space");
             game.app.Wait(0.12);
