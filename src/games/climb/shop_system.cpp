@@ -126,7 +126,7 @@ void ShopSystem::DisplayApplyMenu(GameObject* pos, const ShopItem& item) {
     if (!applyMenu) return;
     if (pos) applyMenu->SetPosition(pos->position());
     KeepMenuOnScreen();
-    Tweens::Scale(*this, *applyMenu, 1.0f, kMenuOpenTime).SetEase(Ease::OutBack);
+    Tweens::Scale(*this, *applyMenu, 1.0f, kMenuOpenTime);
     if (blockScroll) blockScroll->SetActive(true);
     selectedItem = item;
     ShowCaption();

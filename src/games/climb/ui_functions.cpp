@@ -275,7 +275,6 @@ void UIFunctions::VibrationFunc() {
 
 void UIFunctions::Shopfunc() {
     isShoping = !isShoping;
-    if (isShoping) SetBool("DisplayingControl", false);
     if (gameManager) gameManager->Shoping(isShoping);
     SetBool("Shoping", isShoping);
 }
@@ -293,7 +292,7 @@ void UIFunctions::Replay() {
     run().time.timeScale = 1;
     SetTrigger("FadeOut");
     if (run().random.Range(0, 2) == 0) {
-        if (auto* ads = object().GetComponentInParent<ADManager>()) ads->Display_InterstitialAd();
+        if (ADManager* ads = SceneAds()) ads->Display_InterstitialAd();
     }
     Invoke(&UIFunctions::StartNewGame, kLeaveDelay);
 }
@@ -313,8 +312,7 @@ void UIFunctions::OnClickBtnAdVideo() {
         DoRevive();
         return;
     }
-    auto* ads = object().GetComponentInParent<ADManager>();
-    if (ads) ads->Display_RewardVideoAd();
+    if (ADManager* ads = SceneAds()) ads->Display_RewardVideoAd();
     // The double score answers this video, not the shop's card: take the ad kit's listener over.
     if (AdKitCommon* kit = AdKitCommon::main()) {
         kit->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate(this, &UIFunctions::OnAdKitAdVideoFinish);
@@ -335,6 +333,12 @@ void UIFunctions::DoRevive() {
     Invoke(&UIFunctions::StartNewGame, kLeaveDelay);
 }
 
+ADManager* UIFunctions::SceneAds() const {
+    // This climb's own adapter first: while a scene is being replaced, the old one's parts are still in the tree.
+    if (auto* near = object().GetComponentInParent<ADManager>()) return near;
+    return run().scene.FindObjectOfType<ADManager>();
+}
+
 void UIFunctions::StartNewGame() {
     GameManager::main().GotoPlayAgain();
 }
@@ -350,13 +354,11 @@ void UIFunctions::ControlFunc() {
 void UIFunctions::ControlButtons() {
     ClimbPrefs::SetBool(kButtons, true);
     SetButtonsControlState(true);
-    SetBool("DisplayingControl", false);
 }
 
 void UIFunctions::ControlGestures() {
     ClimbPrefs::SetBool(kButtons, false);
     SetButtonsControlState(false);
-    SetBool("DisplayingControl", false);
 }
 
 void UIFunctions::SetButtonsControlState(bool state) {
@@ -410,9 +412,6 @@ void UIFunctions::GameOver() {
         int score = gameManager && gameManager->score ? gameManager->score->score : GameData::main().score;
         scoreGameOver->SetText(std::to_string(score));
     }
-    // The records were brought up to date just before; the card shows them with this game counted.
-    RefreshRecords();
-    SetBool("DisplayingControl", false);
     SetTrigger("GameOver");
     Invoke(&UIFunctions::GameOverDelay, kGameOverDelay);
 }
@@ -426,7 +425,7 @@ void UIFunctions::GameOverDelay() {
 void UIFunctions::CheckIfHighScores() {
     if (!gameManager) return;
     auto grow = [this](const Ref<GameObject>& crown, bool record) {
-        if (crown && record) Tweens::Scale(*this, *crown, 1.0f, kCrownGrowTime).SetEase(Ease::OutBack);
+        if (crown && record) Tweens::Scale(*this, *crown, 1.0f, kCrownGrowTime);
     };
     if (gameManager->score) grow(crownScore, gameManager->score->score >= StoredInt(kHighScore));
     if (gameManager->combo) grow(crownCombo, gameManager->combo->topCombo >= StoredInt(kHighCombo));

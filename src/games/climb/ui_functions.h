@@ -8,7 +8,7 @@
 /// either (`ShopSystem`); this only opens and closes it.
 ///
 ///     UIFunctions::main()->LoseHeart(2);          // the count before the loss: the second heart breaks
-///     UIFunctions::main()->GameOver();            // records, the card, the video button 0.8 s later
+///     UIFunctions::main()->GameOver();            // the card, the top combo, the video button 0.8 s later
 ///
 /// The canvas's object carries several animators: `anim` plays the game's flow (start, game over, fade out) and the
 /// others the pause card, the shop, the control choice, the tutorial and the hearts, each its own small controller.
@@ -29,6 +29,7 @@
 #include "engine/scene/registry.h"
 #include "platform/ads/ad_kit_common.h"
 
+class ADManager;
 class GameManager2;
 class UIText;
 
@@ -115,6 +116,8 @@ private:
     void StageScreenshot();
     void ClickOnPress();
     void DoRevive();
+    /// The scene's ad adapter: on the canvas in the shipped template, anywhere in the scene otherwise.
+    ADManager* SceneAds() const;
     void StartNewGame();
     void GoHome();
     void SetBool(std::string_view name, bool value);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/language/language.h"
 #include "engine/canvas/page_scroll_view.h"
 #include "engine/scene/run.h"
 #include "engine/storage/preferences.h"
 #include "games/climb/ad_manager.h"
+#include "games/climb/audio_manager.h"
+#include "games/climb/combo_sc.h"
 #include "games/climb/game_manager2.h"
 #include "games/climb/item_card.h"
 #include "games/climb/player_customize.h"
@@ -15,9 +18,11 @@
 #include "games/climb/score_sc.h"
 #include "games/climb/shop_system.h"
 #include "games/climb/ui_functions.h"
+#include "games/climb/vibration.h"
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
 #include "support/app_run.h"
+#include "ui/widgets/ui_text.h"
 
 namespace ladder::testing {
 namespace {
@@ -60,6 +65,7 @@ protected:
         app->Wait(0.6);
     }
     int Errors() { return app->Stats()["errors"].get<int>(); }
+    ADManager& ads() { return *canvas().object().GetComponent<ADManager>(); }
 
     std::unique_ptr<AppRun> app;
 };
@@ -78,6 +84,26 @@ TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
     app->Wait(0.5);
     EXPECT_TRUE(climber().stepPassed == 4 || climber().hearts == 1) << "the on-screen climb button moves a hand";
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ClimbTest, TheFirstFrameKeepsTheStoredSoundAndVibration) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Open({}, [&] {
+            prefs().SetInt("FirstTimeDone", 1);
+            prefs().SetInt("KEY_ENABLE_PLAYSOUND", on ? 1 : 0);
+            prefs().SetInt("Vibrate", on ? 1 : 0);
+        });
+        EXPECT_EQ(prefs().GetInt("Sound"), on ? 1 : 0);
+        EXPECT_EQ(prefs().GetInt("KEY_ENABLE_PLAYSOUND"), on ? 1 : 0);
+        EXPECT_EQ(prefs().GetInt("Vibrate"), on ? 1 : 0);
+        AudioManager& audio = *game().audioManager;
+        EXPECT_EQ(audio.audioSourceBackground->mute, !on);
+        EXPECT_EQ(audio.audioSource->mute, !on);
+        EXPECT_EQ(canvas().soundBtn->sprite, on ? canvas().soundImg : canvas().muteImg);
+        EXPECT_EQ(canvas().vibrateBtn->sprite, on ? canvas().vibrateImg : canvas().noVibrateImg);
+        EXPECT_EQ(Vibration::enabled(), on);
+    }
 }
 
 TEST_F(ClimbTest, InLandscapeTheButtonsCannotBeChosen) {
@@ -165,8 +191,16 @@ TEST_F(ClimbTest, TheVideoButtonWaitsForTheReviewGateAndStaysAwayFromScreenshots
     }
 }
 
-TEST_F(ClimbTest, ADoubledScoreCountsTowardsTheBestAndTheNextGameStartsAtZero) {
+TEST_F(ClimbTest, ADoubledScoreCountsTowardsTheBestUnlocksNoShirtAndTheNextGameStartsAtZero) {
     Open();
+    // A locked card asks for a video first and is left waiting: the game-over video must not answer it.
+    OpenShop();
+    card(2).SetShirt();
+    app->Wait(0.5);
+    ASSERT_EQ(ads().itemToUnlock.Get(), &card(2));
+    app->Click("StandInAdPanel.OnClickClose");
+    app->Click("UIFunctions.Shopfunc", 1);
+    app->Wait(0.5);
     app->Click("UIFunctions.TapStart");
     app->Wait(0.3);
     game().score->score = 37;
@@ -176,12 +210,36 @@ TEST_F(ClimbTest, ADoubledScoreCountsTowardsTheBestAndTheNextGameStartsAtZero) {
     UIFunctions* before = UIFunctions::main();
     app->Click("UIFunctions.OnClickBtnAdVideo");
     app->Wait(4.5);
-    EXPECT_GE(prefs().GetInt("HighScore"), 74);
+    EXPECT_EQ(prefs().GetInt("HighScore"), 74);
+    EXPECT_NE(prefs().GetInt("shirt_2"), 1);
     ASSERT_NE(UIFunctions::main(), nullptr);
     EXPECT_NE(UIFunctions::main(), before) << "a new game";
     EXPECT_EQ(ScoreSc::main()->score, 0);
     EXPECT_EQ(GameData::main().score, 0);
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ClimbTest, TheGameOverCardShowsTheOldRecordsAndACrownForARecordOrATie) {
+    Open({}, [this] {
+        prefs().SetInt("HighScore", 15);
+        prefs().SetInt("HighCombo", 9);
+        prefs().SetInt("MaxSteps", 100);
+    });
+    app->Click("UIFunctions.TapStart");
+    app->Wait(0.3);
+    game().score->score = 20;    // a new record
+    game().combo->topCombo = 9;  // a tie
+    game().GameOver();
+    app->Wait(1.5);
+    EXPECT_EQ(prefs().GetInt("HighScore"), 20);
+    EXPECT_EQ(canvas().highScore->text, "15") << "the record this game beat";
+    EXPECT_EQ(canvas().highCombo->text, "x9");
+    EXPECT_EQ(canvas().maxSteps->text, "100");
+    EXPECT_EQ(canvas().textTopCombo->title->text, Language::main().GetString("TopCombo") + " x9");
+    EXPECT_TRUE(canvas().textTopCombo->object().activeSelf());
+    EXPECT_EQ(canvas().crownScore->localScale().x, 1);
+    EXPECT_EQ(canvas().crownCombo->localScale().x, 1);
+    EXPECT_EQ(canvas().crownSteps->localScale().x, 0);
 }
 
 TEST_F(ClimbTest, ALostHeartIsTheOneOfTheCountBeforeTheLoss) {
@@ -202,16 +260,26 @@ TEST_F(ClimbTest, ALostHeartIsTheOneOfTheCountBeforeTheLoss) {
     }
 }
 
-TEST_F(ClimbTest, LeavingAPausedGameGivesTheAppItsTimeBack) {
-    for (bool byBackKey : {false, true}) {
-        SCOPED_TRACE(byBackKey ? "back key" : "home button");
+TEST_F(ClimbTest, LeavingAPausedOrSlowedGameGivesTheAppItsTimeBack) {
+    struct Case {
+        bool slowMotion, byBackKey;
+    };
+    for (Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.slowMotion ? "slow motion, " : "paused, ") << (c.byBackKey ? "back key" : "home button"));
         Open();
         app->Click("UIFunctions.TapStart");
         app->Wait(0.3);
-        app->Click("UIFunctions.PauseFunc");
-        app->Wait(0.5);
-        ASSERT_EQ(app->run().time.timeScale, 0);
-        if (byBackKey) {
+        if (c.slowMotion) {
+            climber().Fall();
+            app->Frame();
+            ASSERT_LT(app->run().time.timeScale, 1);
+        } else {
+            app->Click("UIFunctions.PauseFunc");
+            app->Wait(0.5);
+            ASSERT_EQ(app->run().time.timeScale, 0);
+        }
+        if (c.byBackKey) {
             app->Key("escape");
         } else {
             app->Click("UIFunctions.OnClickBtnHome");
@@ -282,7 +350,7 @@ TEST_F(ClimbTest, AVideoClosedEarlyOrFailedLeavesTheShirtLocked) {
         app->Wait(1);
         app->Click("StandInAdPanel.OnClickClose");
         if (status) {
-            canvas().object().GetComponent<ADManager>()->OnAdKitAdVideoFinish(AdKitCommon::AdType::VIDEO, *status, "");
+            ads().OnAdKitAdVideoFinish(AdKitCommon::AdType::VIDEO, *status, "");
         }
         app->Wait(4);
         EXPECT_NE(prefs().GetInt("shirt_2"), 1);
@@ -292,18 +360,25 @@ TEST_F(ClimbTest, AVideoClosedEarlyOrFailedLeavesTheShirtLocked) {
     }
 }
 
-TEST_F(ClimbTest, OpeningTheShopOnItsLastPageMovesOneBack) {
-    Open();
-    OpenShop();
-    shop().scrollSnap->ChangePage(7, false);
-    app->Wait(0.5);
-    EXPECT_EQ(shop().currentPage, 7);
-    app->Click("UIFunctions.Shopfunc", 1);
-    app->Wait(0.5);
-    OpenShop();
-    EXPECT_EQ(shop().currentPage, 6);
-    EXPECT_NEAR(shop().listItems->GetChild(6)->GetChild(0)->localScale().x, ShopSystem::kEnlargedScale, 1e-3);
-    EXPECT_NEAR(shop().listItems->GetChild(7)->GetChild(0)->localScale().x, 1, 1e-3);
+TEST_F(ClimbTest, ReopeningTheShopKeepsItsPageButMovesBackFromTheLast) {
+    struct Case {
+        int shown, reopened;
+    };
+    for (Case c : {Case{7, 6}, Case{3, 3}}) {
+        SCOPED_TRACE(c.shown);
+        Open();
+        OpenShop();
+        shop().scrollSnap->ChangePage(c.shown, false);
+        app->Wait(0.5);
+        EXPECT_EQ(shop().currentPage, c.shown);
+        app->Click("UIFunctions.Shopfunc", 1);
+        app->Wait(0.5);
+        OpenShop();
+        EXPECT_EQ(shop().currentPage, c.reopened);
+        auto scale = [this](int page) { return shop().listItems->GetChild(page)->GetChild(0)->localScale().x; };
+        EXPECT_NEAR(scale(c.reopened), ShopSystem::kEnlargedScale, 1e-3);
+        EXPECT_NEAR(scale(c.reopened + 1), 1, 1e-3) << "the page tried on the way is back to normal";
+    }
 }
 
 TEST_F(ClimbTest, ScreenshotsShowNoLockButALockedShirtStillAsksForAVideo) {
@@ -334,8 +409,7 @@ TEST_F(ClimbTest, AShirtUnlockedByAVideoIsStillWornAfterARestart) {
 
 TEST_F(ClimbTest, AVideoWithNoCardOrNoSceneLeftUnlocksNothing) {
     Open();
-    auto* ads = canvas().object().GetComponent<ADManager>();
-    ads->OnAdKitAdVideoFinish(AdKitCommon::AdType::VIDEO, AdKitCommon::AdStatus::SUCCESFULL, "advideo");
+    ads().OnAdKitAdVideoFinish(AdKitCommon::AdType::VIDEO, AdKitCommon::AdStatus::SUCCESFULL, "advideo");
     OpenShop();
     card(2).SetShirt();
     app->Wait(1);
