@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
 #include "engine/scene/log.h"
@@ -81,6 +82,7 @@ int RunWindowed(AppHost& app, const WindowedOptions& options) {
     if (!window.MakeCurrent()) return 1;
     glm::ivec2 drawable = window.DrawableSize();
     app.Resize(drawable.x, drawable.y);
+    app.run().system<engine::Input>().hasKeyboard = true;
     auto& graphics = app.run().EnsureSystem<engine::Graphics>();
     graphics.UseWindow(&window);
     std::signal(SIGINT, OnStopSignal);

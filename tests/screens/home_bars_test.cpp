@@ -71,7 +71,8 @@ TEST(HomeSideBar, MusicAndSoundButtonsFlipTheirPreferenceAndTint) {
     app.Wait(kStarted);
     app.Click("UIPrivacy.OnClickBtnYes");
     app.Wait(kStarted);
-    auto bar = app.Find("UIHomeSideBar").at(0)["fields"];
+    // (20, 149, 180, 190) when on, (52, 52, 52, 190) when off, whatever the template says.
+    const std::string on = "#1495B4BE", off = "#343434BE";
     struct Case {
         const char* handler;
         const char* button;
@@ -83,9 +84,29 @@ TEST(HomeSideBar, MusicAndSoundButtonsFlipTheirPreferenceAndTint) {
         for (int expected : {0, 1}) {
             app.Click(c.handler);
             EXPECT_EQ(app.Prefs()[c.key], expected);
-            EXPECT_EQ(FindNamed(app, "Image", c.button)["fields"]["color"],
-                      bar[expected ? "colorNormal" : "colorGrey"]);
+            EXPECT_EQ(FindNamed(app, "Image", c.button)["fields"]["color"], expected ? on : off);
         }
+    }
+}
+
+TEST(HomeSideBar, ABarTemplateWithoutTheRightViewLeavesNothingBehind) {
+    struct Case {
+        const char* file;
+        const char* root;  // the root's view, or none
+    };
+    for (Case c : {Case{"UIHomeSideBar", ""}, Case{"UIHomeCenterBar", R"("UIView": {},)"}}) {
+        SCOPED_TRACE(c.file);
+        ScratchFolder overlay;
+        overlay.Write(std::string("Resources/App/Prefab/Home/") + c.file + ".prefab",
+                      std::string(R"({"name": "Stray", "rect": {"size": [168, 168]}, )") + c.root +
+                          R"( "children": [{"name": "StrayPlate", "rect": {"size": [168, 168]}, "Image": {}}]})");
+        AppRun app({.overlays = {overlay.path()}});
+        app.Wait(kStarted);
+        app.Click("UIPrivacy.OnClickBtnYes");
+        app.Wait(kStarted);
+        EXPECT_TRUE(FindNamed(app, "Image", "StrayPlate").is_null());
+        EXPECT_EQ(app.Find(c.file).size(), 0u);
+        EXPECT_EQ(app.Find("UIHomeLadder").size(), 1u) << "the home view comes without that bar";
     }
 }
 

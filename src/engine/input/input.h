@@ -62,6 +62,10 @@ public:
     static constexpr int kMouseFinger = 0;
     static constexpr int kButtonCount = 3;
 
+    /// The device has a keyboard and a mouse, so a screen may show its keys: a desktop window says so; a phone, and a
+    /// run with no window, do not.
+    bool hasKeyboard = false;
+
     // Fed by the host between frames.
 
     /// Ends the edges of the frame before, so that what follows belongs to the next step. Every feeding call does

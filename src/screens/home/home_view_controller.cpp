@@ -108,8 +108,12 @@ void HomeViewController::ShowPrivacyDataGuide() {
     if (!manager) return;
     std::string path = ConfigPrefab::main().GetPrefab(kKeyPrivacyDataGuide);
     Log::Debug("ShowPrivacy strPrefab=", path);
+    // Yes stores the acceptance before the close but finishes privacy only after it, so the close asks for the ad
+    // itself once the notice was accepted; a declined one (the app quits) asks for none.
     auto onClose = [](UIViewPop* pop) {
-        if (dynamic_cast<UIPrivacyDataGuide*>(pop)) HomeViewController::main().ShowAd();
+        if (dynamic_cast<UIPrivacyDataGuide*>(pop) &&
+            Common::GetBool(UIPrivacyDataGuide::KEY_DISABLE_UIPrivacyDataGuide))
+            HomeViewController::main().ShowAdInternal();
     };
     manager->Show<UIPrivacyDataGuide>(path,
                                       engine::Delegate<void(UIPrivacyDataGuide*)>::Unbound(

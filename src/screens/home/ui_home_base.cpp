@@ -33,20 +33,19 @@ namespace {
 constexpr const char* kChannelGp = "gp";
 constexpr const char* kChannelXiaomi = "xiaomi";
 
-/// Shows a toggle's state on its button's pictures: the background by `on`, the icon always.
-void DrawToggle(engine::Button* btn, bool on, const char* iconKey, bool isSound) {
-    auto* ui = btn->object().GetComponent<UIButton>();
-    if (!ui) return;
-    const ImageRes& images = ImageRes::main();
-    if (ui->imageBg) {
-        std::string bgKey = ui->imageBg->keyImage;
-        ui->imageBg->UpdateImage(images.GetImage(on ? "BtnBg" : "BtnBgGrey"), bgKey);
-    }
-    if (ui->imageIcon) {
-        std::string icon = images.GetImage(iconKey);
-        if (isSound) Log::Debug(" UIHomeBase UpdateBtnSound  imageIcon.UpdateImage pic=", icon);
-        ui->imageIcon->UpdateImage(icon, ui->imageBg ? ui->imageBg->keyImage : std::string());
-    }
+/// A toggle's background shows its state.
+void DrawToggleBackground(UIButton* ui, bool on) {
+    if (!ui || !ui->imageBg) return;
+    std::string bgKey = ui->imageBg->keyImage;
+    ui->imageBg->UpdateImage(ImageRes::main().GetImage(on ? "BtnBg" : "BtnBgGrey"), bgKey);
+}
+
+/// A toggle's icon is the same whatever its state; it takes its border from the background's key.
+void DrawToggleIcon(UIButton* ui, const char* iconKey, bool isSound) {
+    if (!ui || !ui->imageIcon) return;
+    std::string icon = ImageRes::main().GetImage(iconKey);
+    if (isSound) Log::Debug(" UIHomeBase UpdateBtnSound  imageIcon.UpdateImage pic=", icon);
+    ui->imageIcon->UpdateImage(icon, ui->imageBg ? ui->imageBg->keyImage : std::string());
 }
 }  // namespace
 
@@ -91,12 +90,16 @@ void UIHomeBase::Init() {
     if (btnAdVideo) btnAdVideo->object().SetActive(gateOpen && !isGp);
 }
 
-UIView* UIHomeBase::LoadBar(const std::string& key) {
+UIView* UIHomeBase::LoadBar(const std::string& key, bool (*isWanted)(UIView*)) {
     auto prefab = PrefabCache::main().LoadByKey(key);
     if (!prefab) return nullptr;
     engine::GameObject& instance = prefab->Instantiate(&object());
     auto* view = instance.GetComponent<UIView>();
-    if (!view) return nullptr;
+    if (!view || !isWanted(view)) {
+        Log::Error(prefab->file(), ": its root has no view that the home view can use as ", key);
+        instance.scene().Destroy(&instance);
+        return nullptr;
+    }
     view->SetParent(this);
     UIViewController::ClonePrefabRectTransform(prefab, &instance);
     return view;
@@ -104,17 +107,19 @@ UIView* UIHomeBase::LoadBar(const std::string& key) {
 
 void UIHomeBase::LoadSideBar() {
     if (uiHomeSideBar) return;
-    uiHomeSideBar = dynamic_cast<UIHomeSideBar*>(LoadBar(kKeySideBar));
+    uiHomeSideBar = dynamic_cast<UIHomeSideBar*>(
+        LoadBar(kKeySideBar, [](UIView* view) { return dynamic_cast<UIHomeSideBar*>(view) != nullptr; }));
 }
 
 void UIHomeBase::LoadCenterBar() {
     if (uiHomeCenterBar) return;
-    uiHomeCenterBar = dynamic_cast<UIHomeCenterBar*>(LoadBar(kKeyCenterBar));
+    uiHomeCenterBar = dynamic_cast<UIHomeCenterBar*>(
+        LoadBar(kKeyCenterBar, [](UIView* view) { return dynamic_cast<UIHomeCenterBar*>(view) != nullptr; }));
 }
 
 void UIHomeBase::LoadAppCenter() {
     if (uiHomeAppCenter) return;
-    uiHomeAppCenter = LoadBar(kKeyAppCenter);
+    uiHomeAppCenter = LoadBar(kKeyAppCenter, [](UIView*) { return true; });
     if (uiHomeAppCenter && Device::main().isScreenShot) uiHomeAppCenter->SetVisible(false);
 }
 
@@ -143,8 +148,10 @@ void UIHomeBase::LayOut() {
 void UIHomeBase::UpdateBtnMusic(engine::Button* btn) {
     bool on = Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC);
     if (!btn) return;
-    DrawToggle(btn, on, "BtnIconMusic", false);
+    auto* ui = btn->object().GetComponent<UIButton>();
+    DrawToggleBackground(ui, on);
     Log::Debug("UpdateBtnMusic ret=", on);
+    DrawToggleIcon(ui, "BtnIconMusic", false);
 }
 
 void UIHomeBase::UpdateBtnSound(engine::Button* btn) {
@@ -154,7 +161,9 @@ void UIHomeBase::UpdateBtnSound(engine::Button* btn) {
         Log::Debug(" UIHomeBase btn is null ");
         return;
     }
-    DrawToggle(btn, on, "BtnIconSound", true);
+    auto* ui = btn->object().GetComponent<UIButton>();
+    DrawToggleBackground(ui, on);
+    DrawToggleIcon(ui, "BtnIconSound", true);
 }
 
 void UIHomeBase::ToggleMusic() {

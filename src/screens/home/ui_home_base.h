@@ -85,6 +85,7 @@ public:
     bool OnKeyBack() override;
 
 protected:
-    /// Instantiates the template of `key` under this view with its margins; null when there is none.
-    UIView* LoadBar(const std::string& key);
+    /// Instantiates the template of `key` under this view with its margins; null when there is none, or when its
+    /// root has no view that `isWanted` takes (then nothing of it is left under this view).
+    UIView* LoadBar(const std::string& key, bool (*isWanted)(UIView*));
 };

@@ -36,6 +36,13 @@ void UIHomeLadder::Awake() {
     LoadSideBar();
     LoadCenterBar();
     LoadBackdrop();
+    auto* touch = object().GetComponent<UITouchEvent>();
+    if (!touch) touch = object().AddComponent<UITouchEvent>();
+    touch->callBackTouch = OnUITouchEventDelegate(this, &UIHomeLadder::OnUITouchEvent);
+}
+
+void UIHomeLadder::OnUITouchEvent(UITouchEvent*, engine::PointerEventData&, int status) {
+    Log::Debug("UIHomeLadder OnUITouchEvent status=", status);
 }
 
 void UIHomeLadder::LoadBackdrop() {

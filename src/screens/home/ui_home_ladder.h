@@ -10,6 +10,7 @@
 
 #include "engine/scene/handle.h"
 #include "screens/home/ui_home_base.h"
+#include "ui/touch/ui_touch_event.h"
 
 class UIHomeLadder : public UIHomeBase {
 public:
@@ -35,6 +36,8 @@ public:
 
     /// The camera's view of the meadow, and the trees and clouds when the main world has none yet.
     void LoadBackdrop();
+    /// Presses on the view that no button takes (the logo) are only logged.
+    void OnUITouchEvent(UITouchEvent* ui, engine::PointerEventData& event, int status);
 
 private:
     glm::quat lightRotation_{1, 0, 0, 0};

@@ -78,6 +78,12 @@ void UIPrivacyBase::OnClickBtnNo() {
     run().Quit();
 }
 
+bool UIPrivacyBase::OnKeyBack() {
+    // Closing without an answer would leave privacy unfinished for the whole run, and the notice would not come
+    // back before the next start.
+    return true;
+}
+
 std::string UIPrivacy::FileName() const {
     return Config::main().PrivacyPolicy();
 }

@@ -40,6 +40,8 @@ public:
     std::string ParsePrivacy() const;
     void OnClickBtnYes();
     void OnClickBtnNo();
+    /// Takes the back key and does nothing: the notice stays until it is answered, Yes or No.
+    bool OnKeyBack() override;
 
 protected:
     void FitTextHeight();

@@ -120,6 +120,24 @@ TEST_F(ClimbTest, GesturesTeachATapAndThenASwipeBeforeFreePlay) {
     EXPECT_TRUE(climber().control) << "free play begins after the swipe";
 }
 
+TEST_F(ClimbTest, TheKeyboardStartsTheClimbAndStepsThroughTheTutorial) {
+    Open({.width = 1920, .height = 1080});
+    app->Key("space");
+    app->Wait(0.5);
+    EXPECT_TRUE(game().started);
+    ASSERT_TRUE(canvas().tutorial->activeSelf());
+    EXPECT_EQ(climber().stepPassed, 2);
+    app->Key("space");
+    app->Wait(0.5);
+    EXPECT_EQ(climber().stepPassed, 3) << "one key, one tap";
+    float rightBefore = climber().rHand->object().position().y;
+    app->Key("s");
+    app->Wait(0.8);
+    EXPECT_FALSE(canvas().tutorial->activeSelf());
+    EXPECT_NE(climber().rHand->object().position().y, rightBefore) << "one swipe: a second would swap them back";
+    EXPECT_TRUE(climber().control);
+}
+
 TEST_F(ClimbTest, AStartTapWhileShoppingDoesNothing) {
     Open();
     OpenShop();
