@@ -34,11 +34,11 @@ public:
     engine::Ref<engine::GameObject> follow;
     engine::Ref<engine::Camera> cam;
     float fieldOfViewPortrait = 78;
-    float fieldOfViewLandscape = 66;
+    float fieldOfViewLandscape = 68;
     /// How far the camera looks up (degrees) and, on a wide screen, its distance behind the hands.
-    float pitchPortrait = 25;
-    float pitchLandscape = 26;
-    float zLandscape = -3.5f;
+    float pitchPortrait = 26;
+    float pitchLandscape = 27;
+    float zLandscape = -3.0f;
     glm::vec3 velocity{0};
     float smoothFactor = 0.2f;
     engine::Ref<engine::GameObject> rHand, lHand;

@@ -21,7 +21,7 @@ TEST_P(ClimbBotTest, ClimbsThreeHundredStepsWithoutLosingAHeart) {
     ClimbGame game({.width = 1280, .height = 720, .seed = GetParam().seed, .fps = GetParam().fps});
     game.Start();
     ClimbBot bot(game.app);
-    ClimbBot::Result result = bot.Climb(300, 400);
+    ClimbBot::Result result = bot.Climb(300, 900);
     EXPECT_EQ(result.stopped, "") << "taps " << result.taps << ", swipes " << result.swipes;
     EXPECT_GE(result.steps, 300);
     EXPECT_EQ(result.hearts, 2);

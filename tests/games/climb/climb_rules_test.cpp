@@ -1,6 +1,8 @@
 // The climb's rules that a player feels: combo and score, the score's count-up, the sky's horizon, the first run's
 // control choice, the ladder's growth, the records, and leaving a paused or slowed game.
 
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -140,6 +142,35 @@ TEST(ClimbFeel, ACatchVibratesOnlyWhileVibrationIsOn) {
         game.app.Key("space");
         game.app.Wait(0.5);
         EXPECT_EQ(Vibrations(game.app, 35), switchedOff ? 0 : 1) << "a short buzz as the hand closes";
+    }
+}
+
+TEST(ClimbLadder, ARungAlwaysLeavesTheOtherHandAWayOn) {
+    using Type = StepSc::StepType;
+    ClimbGame game;
+    LadderGenerator* generator = game.ladder();
+    struct Rule {
+        Type prev, prevprev;
+        std::set<Type> allowed;
+    };
+    const std::set<Type> any{Type::Long, Type::Left, Type::Right, Type::LeftOrRight};
+    for (const Rule& rule :
+         {Rule{Type::Long, Type::Long, any}, Rule{Type::Left, Type::Long, {Type::Long, Type::LeftOrRight, Type::Right}},
+          Rule{Type::Right, Type::Right, {Type::Long, Type::LeftOrRight, Type::Left}},
+          Rule{Type::Long, Type::Right, {Type::Long, Type::LeftOrRight, Type::Right}},
+          Rule{Type::Long, Type::Left, {Type::Long, Type::LeftOrRight, Type::Left}},
+          Rule{Type::LeftOrRight, Type::Left, {Type::Long, Type::LeftOrRight}},
+          Rule{Type::Long, Type::LeftOrRight, {Type::Long, Type::LeftOrRight}}}) {
+        std::set<Type> chosen;
+        for (int draw = 0; draw < 300; ++draw) {
+            StepTemplate prev{nullptr, rule.prev}, prevprev{nullptr, rule.prevprev};
+            StepTemplate next = generator->GetNextStep(prev, prevprev);
+            chosen.insert(next.type);
+            EXPECT_EQ(prevprev.type, rule.prev) << "the two below move up";
+            EXPECT_EQ(prev.type, next.type);
+        }
+        EXPECT_EQ(chosen, rule.allowed) << "after " << static_cast<int>(rule.prev) << " over "
+                                        << static_cast<int>(rule.prevprev);
     }
 }
 
