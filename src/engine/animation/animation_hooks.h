@@ -22,8 +22,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/handle.h"
+
 namespace engine {
 
+class Component;
 class GameObject;
 class Registry;
 class Run;
@@ -45,6 +48,8 @@ struct ModelClipPose {
     std::string_view fromClip;  // during a cross-fade, the clip being left; empty otherwise
     float fromTime = 0;
     float weight = 1;  // of `clip` against `fromClip`
+    /// The caller's slot for the model found last, so that a pose a frame costs no search; the player fills it.
+    Ref<Component>* found = nullptr;
 };
 
 /// Plays the named clips of a model (a glTF file's animations) on the object that carries the animator. The render

@@ -380,7 +380,7 @@ void Animator::PoseModel() {
     const AnimatorState& info = controller_->states[current_.state];
     ModelClipPlayer* player = AnimationHooks::Of(run()).modelClipPlayer();
     if (info.modelClip.empty() || !player) return;
-    ModelClipPose pose{.clip = info.modelClip, .time = ClipTime(current_), .loop = info.loop};
+    ModelClipPose pose{.clip = info.modelClip, .time = ClipTime(current_), .loop = info.loop, .found = &model_};
     if (fading_) {
         const AnimatorState& left = controller_->states[previous_.state];
         if (!left.modelClip.empty()) {

@@ -132,6 +132,7 @@ private:
     unsigned generation_ = 0;  // counts state changes, so that events stop when a handler changes the state
     mutable std::set<std::string, std::less<>> warned_;
     Animators* system_ = nullptr;
+    Ref<Component> model_;  // the model its clips pose, found on first use
 };
 
 /// Steps the enabled animators of the run, in the order they were enabled.

@@ -360,9 +360,12 @@ public:
         return model ? model->Length(clip) : -1;
     }
     void Pose(GameObject& object, const ModelClipPose& pose) override {
-        if (auto* model = object.GetComponentInChildren<ModelInstance>()) {
-            model->Show(pose.clip, pose.time, pose.fromClip, pose.fromTime, pose.weight);
+        ModelInstance* model = pose.found ? dynamic_cast<ModelInstance*>(pose.found->Get()) : nullptr;
+        if (!model) {
+            model = object.GetComponentInChildren<ModelInstance>();
+            if (pose.found) *pose.found = model;
         }
+        if (model) model->Show(pose.clip, pose.time, pose.fromClip, pose.fromTime, pose.weight);
     }
 };
 }  // namespace
