@@ -85,6 +85,7 @@ void LongClimb() {
     auto frame = [&] {
         app.Frame();
         graphics.Draw();
+        graphics.Finish();
     };
     ladder::testing::ClimbBot bot(app);
     auto early = bot.Climb(kEarly, 600);

@@ -168,6 +168,10 @@ void Graphics::DrawWorld(RenderTarget& target, const RenderTexture* texture) {
     drawCalls_ += renderer_.Stats().drawCalls;
 }
 
+void Graphics::Finish() {
+    if (Ready()) glFinish();
+}
+
 bool Graphics::Draw() {
     if (!Ready()) return false;
     drawCalls_ = 0;

@@ -28,6 +28,8 @@ public:
     void UseWindow(Window* window) { window_ = window; }
     /// Draws one frame; false when no GL context can be made.
     bool Draw();
+    /// Waits until the GPU has finished what was drawn, so that a benchmark times the drawing, not the queue.
+    void Finish();
     /// Draws a frame and reads it back, rows top first; empty when nothing can be drawn.
     Bitmap Capture();
     RenderTarget& screen();
