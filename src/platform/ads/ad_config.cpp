@@ -495,8 +495,7 @@ void AdConfig::AndroidWrapper::AdSplashSetConfig(const std::string& source, cons
 }
 
 std::unique_ptr<AdConfig::BasePlatformWrapper> AdConfig::PlatformWrapper::platform() {
-    if (Common::isAndroid()) return std::make_unique<AndroidWrapper>();
-    return std::make_unique<BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 }  // namespace Quorvat::AdKit

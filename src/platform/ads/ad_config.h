@@ -162,7 +162,7 @@ private:
     void RegisterPlatforms();
 };
 
-/// The ad layer's registration calls; empty here, for the builds with no ad layer.
+/// The ad layer's registration calls; empty here, and kept by those that the Android side does not serve.
 class AdConfig::BasePlatformWrapper {
 public:
     virtual ~BasePlatformWrapper() = default;
@@ -205,7 +205,7 @@ public:
 
 class AdConfig::PlatformWrapper {
 public:
-    /// A new wrapper: the Android one on the Android build, the base one on the builds a test may take.
+    /// A new Android wrapper, on every platform.
     static std::unique_ptr<AdConfig::BasePlatformWrapper> platform();
 };
 
