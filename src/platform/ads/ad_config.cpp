@@ -374,7 +374,7 @@ std::optional<AdInfo> AdConfigParser::GetNextPriority(int type) {
     std::vector<AdInfo>* list = GetListPriority(type);
     if (!list) return std::nullopt;
     int& index = *IndexPriority(type);
-    if (index < static_cast<int>(list->size())) ++index;
+    ++index;
     Log::Debug("GetNextPriority:listPriority.Count=", list->size(), " type=", type, " idx=", index);
     if (index >= static_cast<int>(list->size())) return std::nullopt;
     return (*list)[index];

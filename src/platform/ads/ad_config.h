@@ -94,7 +94,8 @@ public:
     /// The fallback position becomes the first place of `src` in the type's list (unchanged when it is not there).
     /// It also starts a new fallback walk at `src`, unless the load was the walk's own next step.
     void InitPriority(const std::string& src, int type);
-    /// One step on: the entry at the next position, or none at or past the end (the position stays there).
+    /// One step on: the entry at the next position, or none at or past the end. The position grows with each call,
+    /// past the end too, until a load names a listed source again.
     std::optional<AdInfo> GetNextPriority(int type);
     /// The next entry of the walk whose source has not been tried in it yet; none past the end. A list that names a
     /// source twice thus still ends in one failure.
