@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -63,6 +64,11 @@ constexpr PanelWords kChinese{"广告占位", "这里会播放一段视频广告
 const PanelWords& WordsFor(const std::string& locale) {
     return locale.rfind("zh", 0) == 0 ? kChinese : kEnglish;
 }
+
+/// Whether the panel took the back key's last press, and so its release.
+struct BackKeyClaim {
+    bool pressTaken = false;
+};
 
 /// What the ad classes were last told, for the messages that name a source.
 struct AdState {
@@ -207,9 +213,11 @@ void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<
         state->offerWallSource = TextArg(call, 0);
         return Notice(call);
     });
-    side.Add(kAdOfferWall, "show", [&run, state](const engine::NativeCall& call) {
-        PostToRoot(run, "AdOfferWallDidFail", state->offerWallSource);
-        return Notice(call);
+    // The app has no receiver for an offer wall's outcome, so the desktop only says that none is shown.
+    side.Add(kAdOfferWall, "show", [state](const engine::NativeCall& call) {
+        Notice(call);
+        engine::Log::Debug("Android side: no offer wall on the desktop (source ", state->offerWallSource, ")");
+        return engine::NativeValue();
     });
 }
 }  // namespace
@@ -292,6 +300,19 @@ void StandInAdPanel::ShowRemaining() {
 void StandInAdPanel::OnClickClose() {
     engine::Log::Debug("StandInAdPanel closed early");
     Destroy(&object());
+}
+
+bool StandInAdPanel::TakeBackKey(engine::Run& run, bool down) {
+    bool& taken = run.Main<BackKeyClaim>().pressTaken;
+    StandInAdPanel* panel = run.scene.FindObjectOfType<StandInAdPanel>();
+    if (panel && !panel->IsAlive()) panel = nullptr;
+    if (down) {
+        taken = panel != nullptr;
+        return taken;
+    }
+    if (!std::exchange(taken, false)) return false;
+    if (panel) panel->OnClickClose();
+    return true;
 }
 
 void AddDesktopAds(engine::Run& run, DesktopSide& side) {

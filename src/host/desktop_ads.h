@@ -1,12 +1,14 @@
 #pragma once
 /// The desktop's answers to the Android side's ad classes. There is no ad network here, so a banner, interstitial,
-/// native ad, splash or offer wall answers with its fail message, naming the source; a rewarded video is a
-/// three-second stand-in panel, plainly labelled as one, that can be closed early. The start message comes when the
-/// panel opens and the finish message when the three seconds are over (none when it was closed early). Messages go to
-/// the root scene object on a later frame, as a phone's would. Registration calls are taken with a debug line.
+/// native ad or splash answers with its fail message, naming the source, and an offer wall (whose outcome the app
+/// does not take) with a debug line; a rewarded video is a three-second stand-in panel, plainly labelled as one, that
+/// can be closed early with its button or the back key. The start message comes when the panel opens and the finish
+/// message when the three seconds are over (none when it was closed early). Messages go to the root scene object on
+/// a later frame, as a phone's would. Registration calls are taken with a debug line.
 ///
 ///     AddDesktopAds(run, side);                 // once, by DesktopSide
 ///     RegisterDesktopAdClasses(registry);       // so that the panel's close button binds by name
+///     if (StandInAdPanel::TakeBackKey(run, down)) return;   // the host, with each Escape event, before the run
 ///
 /// It plays no real ad and keeps nothing between runs.
 
@@ -47,6 +49,11 @@ public:
     void Update() override;
     /// Closes it early: no finish message.
     void OnClickClose();
+    /// The back key while the panel shows is the panel's alone: nothing under it sees the key. The host calls this
+    /// with each Escape event before the run gets it, and drops the event on true. A press while the panel shows is
+    /// taken, and so is its release, which closes the panel as its close button does; a press made before the panel
+    /// opened belongs, with its release, to what was on the screen then.
+    static bool TakeBackKey(engine::Run& run, bool down);
 
 private:
     void FitToScreen();

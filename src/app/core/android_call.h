@@ -6,9 +6,13 @@
 ///     std::optional<std::string> version = CallAndroid<std::string>(kCommonUtils, "getAppVersion");
 ///     bool answered = CallAndroidVoid(kCommonUtils, "SetIpInChina", true);
 ///
-/// Use it only where the Android path is meant to be taken (`Common::isAndroid()`); other builds take the default
-/// without asking.
+/// The bridges' Android wrappers make these calls, and every bridge's factory gives its Android wrapper, whatever the
+/// platform flag says: the app is built for Android alone. On the desktop the host answers; a test that takes
+/// another platform's branch with no answer set gets each wrapper's default.
+///
+///     std::unique_ptr<BasePlatformWrapper> wrapper = NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,4 +41,10 @@ bool CallAndroidVoid(std::string_view className, std::string_view method, Args&&
     engine::NativeCall call{engine::NativeCallKind::Static, std::string(className), std::string(method), {}, {}};
     (call.args.emplace_back(std::forward<Args>(args)), ...);
     return android_call::Call(std::move(call), engine::NativeType::None).has_value();
+}
+
+/// A bridge factory's answer: a new Android wrapper on every call, typed as the bridge's base wrapper.
+template <class AndroidWrapper, class BaseWrapper>
+std::unique_ptr<BaseWrapper> NewAndroidWrapper() {
+    return std::make_unique<AndroidWrapper>();
 }

@@ -90,6 +90,8 @@ void AppSceneBase::Awake() {
     } else {
         Log::Debug("AppSceneBase main is not null");
     }
+    // iOS asks for the advertising-identifier permission at start-up, before any ad is set up.
+    if (Common::isiOS()) Quorvat::AdKit::AdConfig::main().RequestIDFA();
     isReLayout_ = false;
     IPInfo::main().StartParserInfo();
     RootHooks::main().OnPrivacyFinish = engine::Delegate<void()>(this, &AppSceneBase::OnPrivacyFinish);

@@ -110,6 +110,10 @@ bool AudioPlay::isPlaying() const {
     return Device().IsPlaying(voice_);
 }
 
+bool AudioPlay::isPaused() const {
+    return Device().IsPaused(voice_);
+}
+
 void AudioPlayNAudio::Awake() {
     audioSource = object().AddComponent<engine::AudioSource>();
 }

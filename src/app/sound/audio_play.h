@@ -41,6 +41,8 @@ public:
     void OnMediaPlayerEvent(int status);
     /// The source's own clip is playing (one-shots are not counted).
     bool isPlaying() const;
+    /// The source's own clip is held by `Pause()`.
+    bool isPaused() const;
 
 private:
     engine::Sequence FetchAndPlay(std::string url);

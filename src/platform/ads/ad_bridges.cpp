@@ -1,7 +1,6 @@
 #include "platform/ads/ad_bridges.h"
 
 #include "app/core/android_call.h"
-#include "app/core/common.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
@@ -15,12 +14,6 @@ struct BridgeFlags {
 };
 BridgeFlags& Flags() {
     return engine::Run::Current().Main<BridgeFlags>();
-}
-
-template <class Wrapper, class Base>
-std::unique_ptr<Base> Choose() {
-    if (Common::isAndroid()) return std::make_unique<Wrapper>();
-    return std::make_unique<Base>();
 }
 
 constexpr const char* kSetObjectInfo = "setObjectInfo";
@@ -57,7 +50,7 @@ void AdVideo::AndroidWrapper::OnClickAd() {
 }
 
 std::unique_ptr<AdVideo::BasePlatformWrapper> AdVideo::PlatformWrapper::platform() {
-    return Choose<AndroidWrapper, BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 void AdVideo::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
@@ -93,7 +86,7 @@ void AdBanner::AndroidWrapper::ShowAd(bool isShow) {
 }
 
 std::unique_ptr<AdBanner::BasePlatformWrapper> AdBanner::PlatformWrapper::platform() {
-    return Choose<AndroidWrapper, BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 void AdBanner::InitAd(const std::string& source) {
@@ -121,7 +114,7 @@ void AdInsert::AndroidWrapper::ShowAd() {
 }
 
 std::unique_ptr<AdInsert::BasePlatformWrapper> AdInsert::PlatformWrapper::platform() {
-    return Choose<AndroidWrapper, BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 void AdInsert::SetObjectInfo(const std::string& objName) {
@@ -151,7 +144,7 @@ void NativeAdAndroidWrapper::OnClickAd() {
 }
 
 std::unique_ptr<AdNative::BasePlatformWrapper> AdNative::PlatformWrapper::platform() {
-    return Choose<AndroidWrapper, BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 void AdNative::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
@@ -171,7 +164,7 @@ void AdNative::OnClickAd() {
 }
 
 std::unique_ptr<AdSplash::BasePlatformWrapper> AdSplash::PlatformWrapper::platform() {
-    return Choose<AndroidWrapper, BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 void AdSplash::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
@@ -216,7 +209,7 @@ void AdOfferWall::AndroidWrapper::OnClickAd() {
 }
 
 std::unique_ptr<AdOfferWall::BasePlatformWrapper> AdOfferWall::PlatformWrapper::platform() {
-    return Choose<AndroidWrapper, BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 void AdOfferWall::SetObjectInfo(const std::string& objName, const std::string& objMethod) {

@@ -1,8 +1,9 @@
 #pragma once
-/// The ad bridges: one per kind of ad, each a static facade with its base wrapper (empty operations, for builds with
-/// no ad layer), its Android wrapper (one static call of the kind's Java class per operation) and its factory. Every
-/// facade call takes a fresh wrapper. The loads of banners, interstitials and videos first set the kind's fallback
-/// position in the ad configuration; nothing else here touches it.
+/// The ad bridges: one per kind of ad, each a static facade with its base wrapper (empty operations, kept by those
+/// that the Android side does not serve), its Android wrapper (one static call of the kind's Java class per operation)
+/// and its factory, which gives a new Android wrapper on every platform. Every facade call takes a fresh wrapper. The
+/// loads of banners, interstitials and videos first set the kind's fallback position in the ad configuration; nothing
+/// else here touches it.
 ///
 /// They decide nothing: the gates and the fallback walk are the ad kit's (`AdKitCommon`).
 ///

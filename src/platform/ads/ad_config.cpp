@@ -374,7 +374,7 @@ std::optional<AdInfo> AdConfigParser::GetNextPriority(int type) {
     std::vector<AdInfo>* list = GetListPriority(type);
     if (!list) return std::nullopt;
     int& index = *IndexPriority(type);
-    if (index < static_cast<int>(list->size())) ++index;
+    ++index;
     Log::Debug("GetNextPriority:listPriority.Count=", list->size(), " type=", type, " idx=", index);
     if (index >= static_cast<int>(list->size())) return std::nullopt;
     return (*list)[index];
@@ -495,8 +495,7 @@ void AdConfig::AndroidWrapper::AdSplashSetConfig(const std::string& source, cons
 }
 
 std::unique_ptr<AdConfig::BasePlatformWrapper> AdConfig::PlatformWrapper::platform() {
-    if (Common::isAndroid()) return std::make_unique<AndroidWrapper>();
-    return std::make_unique<BasePlatformWrapper>();
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
 }
 
 }  // namespace Quorvat::AdKit

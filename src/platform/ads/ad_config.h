@@ -94,7 +94,8 @@ public:
     /// The fallback position becomes the first place of `src` in the type's list (unchanged when it is not there).
     /// It also starts a new fallback walk at `src`, unless the load was the walk's own next step.
     void InitPriority(const std::string& src, int type);
-    /// One step on: the entry at the next position, or none at or past the end (the position stays there).
+    /// One step on: the entry at the next position, or none at or past the end. The position grows with each call,
+    /// past the end too, until a load names a listed source again.
     std::optional<AdInfo> GetNextPriority(int type);
     /// The next entry of the walk whose source has not been tried in it yet; none past the end. A list that names a
     /// source twice thus still ends in one failure.
@@ -162,7 +163,7 @@ private:
     void RegisterPlatforms();
 };
 
-/// The ad layer's registration calls; empty here, for the builds with no ad layer.
+/// The ad layer's registration calls; empty here, and kept by those that the Android side does not serve.
 class AdConfig::BasePlatformWrapper {
 public:
     virtual ~BasePlatformWrapper() = default;
@@ -205,7 +206,7 @@ public:
 
 class AdConfig::PlatformWrapper {
 public:
-    /// A new wrapper: the Android one on the Android build, the base one on the builds a test may take.
+    /// A new Android wrapper, on every platform.
     static std::unique_ptr<AdConfig::BasePlatformWrapper> platform();
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "app/config/app_gate.h"
 #include "app/config/config.h"
@@ -17,6 +19,7 @@
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
 #include "screens/level/level_manager.h"
+#include "ui/layout/lay_out_util.h"
 
 using engine::Log;
 using Quorvat::AdKit::AdBanner;
@@ -36,6 +39,12 @@ constexpr const char* kKorrunDidFail = "AdDidFail";
 constexpr const char* kKorrunDidClose = "AdDidClose";
 constexpr int kInsertAlways = 100;
 constexpr int kRateDraws = 100;  // r is drawn from 0 to 99
+
+/// The banner text comes from outside: a scaled or summed height must not leave the range of an int.
+int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 bool ReviewGateOpen() {
     return AppGate::appCheckHasFinished();
@@ -79,7 +88,12 @@ void AdKitCommon::Describe(engine::ClassBuilder<AdKitCommon>& c) {
 }
 
 void AdKitCommon::Awake() {
-    if (!main()) SetMain(this);
+    if (!main()) {
+        SetMain(this);
+        // The layout rules leave room for the banner by the heights this kit keeps.
+        LayOutUtil::main().adBannerSource = engine::Delegate<AdBannerHeights()>(
+            this, [this] { return AdBannerHeights{.canvas = heightAdCanvas, .world = heightAdWorld}; });
+    }
     isAdVideoFinish = false;
 }
 
@@ -223,9 +237,9 @@ void AdKitCommon::AdBannerDidReceiveAd(const std::string& str) {
     if (colon == std::string::npos) return;
     int w = IntOrZero(std::string_view(str).substr(0, colon));
     int h = IntOrZero(std::string_view(str).substr(colon + 1));
-    h = static_cast<int>(static_cast<double>(h) * BANNER_HEIGHT_SCALE);
+    h = ClampToInt(static_cast<int64_t>(static_cast<double>(h) * BANNER_HEIGHT_SCALE));
     Log::Debug("AdBannerDidReceiveAd::w=", w, " h=", h);
-    heightAdScreen = static_cast<float>(h + Device::heightSystemHomeBar());
+    heightAdScreen = static_cast<float>(ClampToInt(int64_t{h} + Device::heightSystemHomeBar()));
     AppSceneBase* root = AppSceneBase::main();
     if (root && root->mainCamera) heightAdWorld = Common::ScreenToWorldHeight(*root->mainCamera, static_cast<float>(h));
     if (root) heightAdCanvas = Common::ScreenToCanvasHeigt(root->sizeCanvas, static_cast<float>(h));

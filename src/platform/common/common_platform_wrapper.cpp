@@ -5,7 +5,6 @@
 
 #include "app/core/android_call.h"
 #include "app/core/app_info.h"
-#include "app/core/common.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 
@@ -94,6 +93,5 @@ int CommonAndroidWrapper::getHeightSystemHomeBar() {
 }
 
 std::unique_ptr<CommonBasePlatformWrapper> CommonPlatformWrapper::platform() {
-    if (Common::isAndroid()) return std::make_unique<CommonAndroidWrapper>();
-    return std::make_unique<CommonBasePlatformWrapper>();
+    return NewAndroidWrapper<CommonAndroidWrapper, CommonBasePlatformWrapper>();
 }

@@ -52,6 +52,6 @@ public:
 
 class CommonPlatformWrapper {
 public:
-    /// A new wrapper: the Android one on the Android build, the base one on the other builds a test may take.
+    /// A new Android wrapper for each call, on every platform.
     static std::unique_ptr<CommonBasePlatformWrapper> platform();
 };

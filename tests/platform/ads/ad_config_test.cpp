@@ -140,6 +140,7 @@ TEST(AdConfigParser, TheFallbackPositionFollowsTheLoadedSource) {
         parser.InitPriority(c.loaded, kVideo);
         EXPECT_EQ(parser.indexPriorityVideo, c.position);
         for (const std::string& expected : c.nexts) EXPECT_EQ(NextSource(parser.GetNextPriority(kVideo)), expected);
+        EXPECT_EQ(parser.indexPriorityVideo, c.position + static_cast<int>(c.nexts.size())) << "one step a call";
     }
     AdConfigParser parser;
     EXPECT_EQ(NextSource(parser.GetNextPriority(kVideo)), "none") << "an empty list fails at once";

@@ -1,8 +1,14 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/core/app_constants.h"
 #include "app/core/common.h"
 #include "app/shell/app_scene_base.h"
+#include "app/sound/audio_cache.h"
+#include "app/sound/audio_play.h"
+#include "app/sound/music_bg_play.h"
 #include "engine/native/native.h"
 #include "engine/storage/preferences.h"
 #include "games/frame/game_manager.h"
@@ -11,6 +17,7 @@
 #include "support/app_run.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
+#include "ui/layout/lay_out_relation.h"
 
 namespace ladder::testing {
 namespace {
@@ -23,6 +30,8 @@ constexpr const char* kAdInsert = "com.quorvat.common.AdInsertCommon";
 constexpr const char* kAdBanner = "com.quorvat.common.AdBannerCommon";
 constexpr const char* kAdVideo = "com.quorvat.common.AdVideoCommon";
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+/// The app measures its canvas and sets up its screens on its first frames.
+constexpr double kStarted = 0.5;
 
 struct AdKitOptions {
     std::string channel = "xiaomi";
@@ -55,6 +64,7 @@ public:
         app = std::make_unique<AppRun>(AppRunOptions{.overlays = {overlay.path()}});
         if (options.gateOpen) app->run().prefs().SetInt("app_check_finished", 1);
         app->Settle();
+        app->Wait(kStarted);
         if (!options.gateOpen && app->Prefs().value("app_check_finished", 0) != 0)
             throw std::runtime_error("the store check opened the review gate");
         kit().callbackFinish =
@@ -208,6 +218,7 @@ TEST(AdKit, AFailedAdWalksThePriorityListAndEndsInOneFailure) {
             ads.kit().InitAdInsert();
             ads.kit().ShowAdInsert(100);
         } else if (kind == "banner") {
+            ads.kit().enableBanner = true;  // the home screen turns it off when the app starts
             ads.kit().InitAdBanner();
         } else {
             // A network that cannot play: every show reports its failure.
@@ -235,41 +246,115 @@ TEST(AdKit, TheBannerSizeTextSetsTheHeightsAndRelaysOut) {
     struct Case {
         const char* text;
         bool reported;
-        int h;
+        float h;
     };
-    const Case cases[] = {{"320:50", true, 62},  {"0:0", true, 0},        {"320x50", false, 0},
-                          {"wide:50", true, 62}, {"320: +50 ", true, 62}, {"320:5O", true, 0}};
+    constexpr float kMaxHeight = static_cast<float>(std::numeric_limits<int>::max());
+    const Case cases[] = {{"320:50", true, 62},
+                          {"0:0", true, 0},
+                          {"320x50", false, 0},
+                          {"wide:50", true, 62},
+                          {"320: +50 ", true, 62},
+                          {"320:5O", true, 0},
+                          {"0:2000000000", true, kMaxHeight}};
     AdKitRun ads;
     AppSceneBase* root = AppSceneBase::main();
-    ASSERT_TRUE(root && root->mainCamera);
+    ASSERT_TRUE(root && root->mainCamera && root->objMainWorld);
+    ASSERT_GT(root->sizeCanvas.y, 0);
+    // A rule that leaves room for the banner moves only when the app lays out again.
+    engine::GameObject& room = ads.app->run().scene.Create("BannerRoom", root->objMainWorld.Get());
+    room.MakeRect();
+    auto* rule = room.AddComponent<LayOutRelation>();
+    rule->type = LayOutRelation::Type::NONE;
+    rule->enableOffsetAdBanner = true;
+    auto roomY = [&room] { return room.rect()->anchoredPosition.y; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         constexpr float kUntouched = -7;
         ads.kit().heightAdScreen = ads.kit().heightAdWorld = ads.kit().heightAdCanvas = kUntouched;
         ads.finish.clear();
+        float before = roomY();
         ads.app->Message("AdBannerDidReceiveAd", c.text);
         if (!c.reported) {
             EXPECT_TRUE(ads.finish.empty());
             EXPECT_EQ(ads.kit().heightAdScreen, kUntouched);
+            EXPECT_EQ(roomY(), before) << "no new layout";
             continue;
         }
         EXPECT_THAT(ads.finish, ElementsAre(std::string("BANNER SUCCESFULL ") + c.text)) << "unscaled";
         EXPECT_EQ(ads.kit().heightAdScreen, c.h) << "with the desktop's navigation bar of 0";
         EXPECT_FLOAT_EQ(ads.kit().heightAdWorld, Common::ScreenToWorldHeight(*root->mainCamera, c.h));
         EXPECT_FLOAT_EQ(ads.kit().heightAdCanvas, Common::ScreenToCanvasHeigt(root->sizeCanvas, c.h));
+        EXPECT_FLOAT_EQ(roomY(), ads.kit().heightAdCanvas) << "laid out again with the new height";
     }
     EXPECT_EQ(ads.app->Stats()["errors"], 0);
 }
 
-TEST(AdKit, TheSetUpAfterPrivacyRegistersTheSourcesAndWarmsUpRewardedVideos) {
-    AdKitRun ads;
+TEST(AdKit, TheSetUpAfterPrivacyRegistersThenWarmsUpRewardedVideosThenLooksUpTheRegion) {
+    AdKitRun ads({.channel = "huawei", .city = "Shenzhen"});
+    ASSERT_EQ(ads.kit().adinsertNoadDay, 0);
     ads.app->android().TakeCalls();
     AppSceneBase::main()->OnPrivacyFinish();
     ads.app->Settle();
-    EXPECT_GT(ads.Count("com.quorvat.common.CommonAd", "InitPlatform"), 0);
-    EXPECT_EQ(ads.Count(kAdVideo, "setType"), 1);
-    EXPECT_THAT(ads.Sources(kAdVideo, "PreLoad"), ElementsAre("korrun", "mobvista", "vungle", "admob"));
+    std::vector<std::string> steps;
+    for (const engine::NativeCall& call : ads.app->android().calls()) {
+        std::string step = call.member;
+        if (call.member == "PreLoad") step += " " + call.args.at(0).AsString();
+        bool setUp = call.className == "com.quorvat.common.CommonAd" || call.className == kAdVideo;
+        if (setUp && (steps.empty() || steps.back() != step)) steps.push_back(step);
+    }
+    EXPECT_THAT(steps, ElementsAre("InitPlatform", "SetNoAdDay", "SetEnableAdSplash", "setType", "PreLoad korrun",
+                                   "PreLoad mobvista", "PreLoad vungle", "PreLoad admob"));
+    EXPECT_EQ(ads.kit().adinsertNoadDay, AdKitCommon::INSERT_NOAD_DAY) << "the region lookup, started last";
     EXPECT_EQ(ads.app->Stats()["errors"], 0);
+}
+
+TEST(AdKit, AVideosStartPausesTheEffectsAndItsEndResumesTheMusicWhenItIsOn) {
+    for (bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        AdKitRun ads;
+        AudioPlay* effects = AudioPlay::main();
+        MusicBgPlay* music = MusicBgPlay::main();
+        ASSERT_TRUE(effects && music);
+        // A long clip, so that it is still playing when the video starts.
+        effects->audioSource->clip = AudioCache::main().Load(AppRes::AUDIO_BG);
+        ASSERT_TRUE(effects->audioSource->clip);
+        effects->Play();
+        ASSERT_FALSE(effects->isPaused());
+        ads.app->Message("AdVideoDidStart", "");
+        EXPECT_THAT(ads.video, ElementsAre("VIDEO START"));
+        EXPECT_TRUE(effects->isPaused());
+
+        Common::SetBool(AppString::STR_KEY_BACKGROUND_MUSIC, musicOn);
+        music->Stop();
+        ads.kit().AdVideoDidFinish("");
+        EXPECT_THAT(ads.video, ElementsAre("VIDEO START")) << "not from inside the message";
+        ads.app->Frame();
+        EXPECT_THAT(ads.video, ElementsAre("VIDEO START", "VIDEO SUCCESFULL advideo"));
+        EXPECT_EQ(music->isPlaying(), musicOn);
+    }
+}
+
+TEST(AdKit, AMobvistaBannerClickAsksForAnInterstitialUnderItsGates) {
+    struct Case {
+        const char* what;
+        const char* source;
+        AdKitOptions options;
+        bool insertOn, shown;
+    };
+    const Case cases[] = {
+        {"mobvista", "mobvista", {}, true, true},
+        {"another source", "admob", {}, true, false},
+        {"interstitials off", "mobvista", {}, false, false},
+        {"review gate closed", "mobvista", {.channel = "huawei", .gateOpen = false}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdKitRun ads(c.options);
+        ads.kit().enableInsert = c.insertOn;
+        ads.app->android().TakeCalls();
+        ads.app->Message("AdBannerDidClick", c.source);
+        EXPECT_EQ(ads.Count(kAdInsert, "adIndsert_show"), c.shown ? 1 : 0);
+    }
 }
 
 }  // namespace

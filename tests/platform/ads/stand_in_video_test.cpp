@@ -24,12 +24,23 @@ struct VideoRun {
     explicit VideoRun(bool gateOpen = true) : app(Options(gateOpen, overlay)) {
         if (gateOpen) app.run().prefs().SetInt("app_check_finished", 1);
         app.Wait(0.2);
+        Listen();
+    }
+    void Listen() {
         AdKitCommon::main()->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate::Unbound(
             [this](AdKitCommon::AdType, AdKitCommon::AdStatus status, const std::string& text) {
                 heard.push_back(std::to_string(static_cast<int>(status)) + (text.empty() ? "" : " " + text));
             });
     }
+    /// Answers the first run's privacy notice, so that the home screen below takes the back key.
+    void OverTheHomeScreen() {
+        app.Wait(1);
+        app.Click("UIPrivacy.OnClickBtnYes");
+        app.Wait(1);
+        Listen();
+    }
     size_t Panels() { return app.Find(kPanel).size(); }
+    size_t Alerts() { return app.Find("UIViewAlert").size(); }
     ScratchFolder overlay;
     AppRun app;
     std::vector<std::string> heard;
@@ -53,15 +64,28 @@ TEST(StandInVideo, StartsWhenShownAndFinishesAfterThreeSeconds) {
     EXPECT_EQ(video.app.Stats()["errors"], 0);
 }
 
-TEST(StandInVideo, ClosedEarlyItNeverFinishes) {
-    VideoRun video;
-    AdKitCommon::main()->ShowAdVideo();
-    video.app.Wait(1);
-    video.app.Click("StandInAdPanel.OnClickClose");
-    EXPECT_EQ(video.Panels(), 0u);
-    video.app.Wait(4);
-    EXPECT_THAT(video.heard, ElementsAre(kStart));
-    EXPECT_EQ(video.app.Stats()["errors"], 0);
+TEST(StandInVideo, ClosedEarlyByItsButtonOrTheBackKeyItNeverFinishesAndTheScreenBelowHearsNothing) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "escape" : "button");
+        VideoRun video;
+        video.OverTheHomeScreen();
+        AdKitCommon::main()->ShowAdVideo();
+        video.app.Wait(1);
+        ASSERT_EQ(video.Panels(), 1u);
+        if (byKey) {
+            video.app.Key("escape");
+        } else {
+            video.app.Click("StandInAdPanel.OnClickClose");
+        }
+        EXPECT_EQ(video.Panels(), 0u);
+        video.app.Wait(4);
+        EXPECT_THAT(video.heard, ElementsAre(kStart));
+        EXPECT_EQ(video.Alerts(), 0u) << "the home screen's exit alert";
+        video.app.Key("escape");
+        video.app.Wait(0.5);
+        EXPECT_EQ(video.Alerts(), 1u) << "with the panel gone the key reaches the home screen again";
+        EXPECT_EQ(video.app.Stats()["errors"], 0);
+    }
 }
 
 TEST(StandInVideo, NothingPlaysBeforeTheReviewGateOpens) {
