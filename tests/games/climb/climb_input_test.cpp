@@ -127,5 +127,25 @@ TEST(ClimbFall, TheSecondMissFallsInSlowMotion) {
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
+TEST(ClimbFall, AFailedSwapWithTwoHeartsTakesBothAndFalls) {
+    LadderOverlay ladder(LadderOverlay::Kind::RightOnly);
+    ClimbGame game(ClimbGame::On(ladder, 1920, 1080, kRightOnlySeed));
+    game.Start();
+    ASSERT_EQ(game.RungType(4), StepSc::StepType::Right);
+    // The right hand to rung 3, a swap (right 2, left 3), the right hand to rung 4: the left hand is next, below it.
+    for (const char* key : {"space", "s", "space"}) {
+        game.app.Key(key);
+        game.app.Wait(0.5);
+    }
+    ASSERT_FLOAT_EQ(game.Height(game.right()), 4);
+    ASSERT_FLOAT_EQ(game.Height(game.left()), 3);
+    ASSERT_EQ(game.climber()->hearts, 2);
+    game.app.Key("s");  // the left hand up to rung 4, which is the right's alone
+    game.app.Wait(0.5);
+    EXPECT_EQ(game.climber()->hearts, 0) << "one heart for each hand's check";
+    EXPECT_TRUE(game.climber()->fell);
+    EXPECT_EQ(game.app.Stats()["errors"], 0);
+}
+
 }  // namespace
 }  // namespace ladder::testing
