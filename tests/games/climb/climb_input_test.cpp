@@ -95,6 +95,24 @@ TEST(ClimbKeys, AMissFreezesTheHandForTapsButNotForSwaps) {
     EXPECT_FALSE(game.left()->stopped) << "it thaws after a second";
 }
 
+TEST(ClimbKeys, KeysMoveNothingWhilePaused) {
+    LadderOverlay ladder(LadderOverlay::Kind::AllLong);
+    ClimbGame game(ClimbGame::On(ladder, 1920, 1080));
+    game.Start();
+    game.app.Click("UIFunctions.PauseFunc");
+    game.app.Wait(0.5);
+    ASSERT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 0);
+    for (const char* key : {"space", "s"}) {
+        game.app.Key(key);
+        game.app.Wait(0.3);
+    }
+    game.app.Click("UIFunctions.PauseFunc", 1);  // the pause card's play button
+    game.app.Wait(0.6);
+    EXPECT_FLOAT_EQ(game.Height(game.right()), 1) << "nothing waited to finish on resume";
+    EXPECT_FLOAT_EQ(game.Height(game.left()), 2);
+    EXPECT_EQ(game.climber()->stepPassed, 3);
+}
+
 TEST(ClimbFall, TheSecondMissFallsInSlowMotion) {
     LadderOverlay ladder(LadderOverlay::Kind::RightOnly);
     ClimbGame game(ClimbGame::On(ladder, 1920, 1080, kRightOnlySeed));
