@@ -24,7 +24,7 @@ AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, cons
     engine::Log::debugEnabled = options.verbose;
     std::string error;
     engine::RunOptions runOptions{.registry = &registry,
-                                  .seed = options.seed,
+                                  .seed = LaunchSeed(options),
                                   .assets = AssetRoots(options, &error),
                                   .profile = profile,
                                   .dataFolder = options.data,

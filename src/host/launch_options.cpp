@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <random>
 
 #include <unistd.h>
 
@@ -24,10 +25,19 @@ bool ParseNumber(const std::string& text, T& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+constexpr uint64_t kDriveSeed = 1;
+
 }  // namespace
+
+uint64_t LaunchSeed(const LaunchOptions& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
 
 LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet set) {
     LaunchOptions options;
+    if (set == OptionSet::Drive) options.seed = kDriveSeed;
     auto fail = [&](const std::string& what) {
         if (options.error.empty()) options.error = what;
     };
@@ -64,7 +74,12 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet se
         } else if (arg == "--help") {
             options.help = true;
         } else if (drive && arg == "--seed") {
-            if (!ParseNumber(next(), options.seed)) fail("--seed takes a whole number");
+            uint64_t seed = 0;
+            if (ParseNumber(next(), seed)) {
+                options.seed = seed;
+            } else {
+                fail("--seed takes a whole number");
+            }
         } else if (drive && arg == "--locale") {
             options.locale = next();
         } else if (drive && arg == "--fps") {

@@ -26,8 +26,10 @@ struct LaunchOptions {
     bool editor = false;
     bool verbose = false;
     bool help = false;
+    /// Unset: the game's random numbers start afresh at every launch. The drive takes `--seed` (1 when not given)
+    /// and the harness sets one, so that their runs repeat.
+    std::optional<uint64_t> seed;
     // The drive's.
-    uint64_t seed = 1;
     std::string locale;  // empty: the desktop's (LANG)
     std::optional<engine::Platform> platform;
     int fps = 60;
@@ -47,6 +49,8 @@ std::string LaunchHelp(const std::string& program, OptionSet set);
 /// The folders that the app's files come from: overlays first, then editions in the order given, then the base
 /// Assets beside the program. An edition that does not exist is an error.
 engine::Assets::Roots AssetRoots(const LaunchOptions& options, std::string* error);
+/// The seed a run starts with: the one given, or a fresh one from the system's random device.
+uint64_t LaunchSeed(const LaunchOptions& options);
 /// The desktop's language and region from the environment ("en_US" when it names none).
 std::string DesktopLocale();
 /// The folder of the running program.

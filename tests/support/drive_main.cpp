@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     options.overlays = launch.overlays;
     options.data = launch.data;
     if (launch.width > 0) options.width = launch.width, options.height = launch.height;
-    options.seed = launch.seed;
+    options.seed = host::LaunchSeed(launch);
     options.locale = launch.locale;
     options.platform = launch.platform.value_or(engine::Platform::Android);
     options.editor = launch.editor;

@@ -5,7 +5,16 @@
 namespace {
 constexpr float kLandscapeBaseWidth = 2048;
 constexpr float kPortraitBaseWidth = 1536;
+constexpr int kUserCommentDayStep = 2;
+
+struct AppCommonState {
+    int userCommentDayStep = kUserCommentDayStep;
+};
 }  // namespace
+
+int& AppCommon::USER_COMMENT_DAY_STEP() {
+    return engine::Run::Current().Main<AppCommonState>().userCommentDayStep;
+}
 
 float AppCommon::scaleBase() {
     const engine::Screen& screen = engine::Run::Current().screen;

@@ -25,7 +25,9 @@ public:
     static constexpr const char* PREFAB_SHOP_CELL_ITEM = "Common/Prefab/Shop/UIShopCellItem";
     static constexpr const char* PREFAB_SETTING = "Common/Prefab/Setting/UISettingController";
     static constexpr const char* PREFAB_UIImageText = "Common/Prefab/UIKit/UIImageText";
-    static constexpr int USER_COMMENT_DAY_STEP = 2;
+    /// Days of use between two rate prompts, 2 unless raised for this run (the screenshot tool raises it so far that
+    /// no prompt covers its pages).
+    static int& USER_COMMENT_DAY_STEP();
     static constexpr int NO_APPCENTER_DAYS = 1;
     static constexpr int NO_APPVERSION_UPDATE_DAYS = 3;
     static constexpr const char* NAME_SCENE_PLACE = "PlaceScene";

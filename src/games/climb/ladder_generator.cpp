@@ -97,7 +97,6 @@ void LadderGenerator::GenerateLadder() {
     nextStepForReSpawn += stepsBetweenSpawns;
     SetUpSideLadder();
     firstGeneration = false;
-    RetireFarBelow();
 }
 
 StepTemplate LadderGenerator::GetNextStep(StepTemplate& prev, StepTemplate& prevprev) {
@@ -145,10 +144,11 @@ void LadderGenerator::Place(const StepTemplate& step, int index) {
     rungs_[index] = engine::Ref<engine::GameObject>(&rung);
 }
 
-void LadderGenerator::RetireFarBelow() {
-    // Far below the climber and out of the camera's sight: the ladder's cost stays that of its last stretch.
-    int keepFrom = stepsLength - keepBelow;
-    for (; retired_ < keepFrom && retired_ < static_cast<int>(rungs_.size()); ++retired_) {
-        if (engine::GameObject* rung = rungs_[retired_].Get()) Destroy(rung);
+void LadderGenerator::RetireBelow(float lowerHand) {
+    float keepFrom = lowerHand - static_cast<float>(keepBelow) * stepDistance;
+    for (; retired_ < static_cast<int>(rungs_.size()); ++retired_) {
+        engine::GameObject* rung = rungs_[retired_].Get();
+        if (rung && rung->position().y >= keepFrom) break;
+        if (rung) Destroy(rung);
     }
 }

@@ -3,8 +3,9 @@
 /// goes up so that it is endless in practice. The rung above the two below is picked at random among those that keep
 /// the ladder climbable: after a one-sided rung comes one the other hand can reach.
 ///
-/// Rungs far below the climber are switched off as the ladder grows, so that a long climb costs no more per frame
-/// than a short one; nothing the camera sees changes.
+/// Rungs far below the climber are destroyed as the ladder grows, so that a long climb costs no more per frame than a
+/// short one. The climber says where its lower hand is (`RetireBelow`); every rung from `keepBelow` rungs under that
+/// hand upwards stays, so that the fall and the camera backing away from it still show a whole ladder.
 ///
 ///     {"LadderGenerator": {"endless": true, "ladderSteps": ["Climb/RungLong", "Climb/RungLeft", ...],
 ///                          "sideLedder": "@Rails"}}
@@ -47,8 +48,9 @@ public:
     StepTemplate prevprevStep;
     int lastInstantiatedStep = 0;
     std::vector<StepTemplate> ladderSteps_R, ladderSteps_L, ladderSteps_C, ladderSteps_L_OR_R;
-    /// Rungs this far below the newest rung are switched off; they are long out of sight.
-    int keepBelow = 30;
+    /// Rungs kept under the climber's lower hand. A fall drops the hands 2.5 to 3.5 and the camera pulls back and
+    /// tilts with them, which shows 4 rungs under where the hand was; the rest is headroom for other screens.
+    int keepBelow = 12;
 
     static void Describe(engine::ClassBuilder<LadderGenerator>& c);
     void Awake() override;
@@ -59,12 +61,13 @@ public:
     void ArrangeSteps();
     void CleanLadderSteps();
     void SetUpSideLadder();
-    /// The rung placed at that index, or null.
+    /// The rung placed at that index, or null (never placed, or retired).
     engine::GameObject* RungAt(int index) const;
+    /// Destroys the rungs more than `keepBelow` rungs under that world height, the climber's lower hand.
+    void RetireBelow(float lowerHand);
 
 private:
     void Place(const StepTemplate& step, int index);
-    void RetireFarBelow();
     std::vector<engine::Ref<engine::GameObject>> rungs_;
     int retired_ = 0;
 };

@@ -79,13 +79,15 @@ void PlayerMovement::ReadInput() {
     engine::Input& input = run().system<engine::Input>();
     float now = static_cast<float>(run().time.time);
     glm::vec2 pointer = input.pointerPosition();
-    if (input.GetPointerDown() && pointer.y < maxHeight && run().time.timeScale != 0) {
+    // While paused no press or key moves a hand: its tween would wait, and finish on resume.
+    bool paused = run().time.timeScale == 0;
+    if (input.GetPointerDown() && pointer.y < maxHeight && !paused) {
         pressLive_ = true;
         touchPos = {pointer, 0};
         tapTime = now;
     }
-    if (input.GetKeyDown("space") && CanAct()) Tap();
-    if (input.GetKeyDown("s") && CanAct()) Swipe();
+    if (input.GetKeyDown("space") && CanAct() && !paused) Tap();
+    if (input.GetKeyDown("s") && CanAct() && !paused) Swipe();
     // Held: only while the finger is still down, so that a long press lifted where it began is not a tap.
     if (pressLive_ && input.GetPointer() && now - tapTime > kHoldSeconds && pointer.x == touchPos.x && CanAct()) {
         Tap();
@@ -144,6 +146,9 @@ void PlayerMovement::OneStepMoved() {
     ++stepPassed;
     if (ladderGenerator && stepPassed == ladderGenerator->nextStepForReSpawn) {
         ladderGenerator->GenerateLadder();
+        if (rHand && lHand) {
+            ladderGenerator->RetireBelow(std::min(rHand->object().position().y, lHand->object().position().y));
+        }
         if (gameManager && gameManager->skybox) gameManager->skybox->ChangeRandomSkybox();
     }
     if (ladderGenerator && stepPassed == ladderGenerator->stepsLength) Won();

@@ -48,7 +48,7 @@ engine::Sequence ScoreSc::increaseScoreOvertime() {
     while (currentDisplayedScore < static_cast<float>(score)) {
         co_await engine::EndOfFrame();
         currentDisplayedScore += step;
-        if (scoreTxt) scoreTxt->text = Format00(std::min(currentDisplayedScore, static_cast<float>(score)));
+        if (scoreTxt) scoreTxt->text = Format00(currentDisplayedScore);
         if (currentDisplayedScore < static_cast<float>(score)) co_await engine::NextFrame();
     }
     currentDisplayedScore = static_cast<float>(score);

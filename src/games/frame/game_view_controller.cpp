@@ -56,8 +56,8 @@ std::string GameViewController::GetGamePrefabName() {
 void GameViewController::LoadGame() {
     std::string key = GetGamePrefabName();
     engine::Log::Debug("LoadGame filepath=", ConfigPrefab::main().GetPrefab(key));
-    gameBasePrefabFile = PrefabCache::main().LoadByKey<UIGameBase>(key);
-    if (!gameBasePrefabFile) engine::Log::Debug("LoadGame obj is null");
+    gameBasePrefab = PrefabCache::main().LoadByKey<UIGameBase>(key);
+    if (!gameBasePrefab) engine::Log::Debug("LoadGame obj is null");
 }
 
 bool GameViewController::EnableUIAdBanner() const {
@@ -77,12 +77,12 @@ void GameViewController::ViewDidLoad() {
 
 void GameViewController::GotoGame(const std::string& name) {
     engine::Log::Debug("GotoGame:", name);
-    if (!gameBasePrefabFile) {
+    if (!gameBasePrefab) {
         // Nothing to show: the screen stays empty over the one below rather than failing later.
         engine::Log::Warn("GameViewController: no game view template for ", GetGamePrefabName());
         return;
     }
-    UIGameBase* game = CreateView<UIGameBase>(gameBasePrefabFile, false);
+    UIGameBase* game = CreateView<UIGameBase>(gameBasePrefab, false);
     if (!game) return;
     State().live = game;
     game->Init();
@@ -95,8 +95,8 @@ void GameViewController::LayOutView() {
     PopViewController::LayOutView();
     engine::Log::Debug("GameViewController LayOutView");
     UIGameBase* game = gameBase();
-    if (gameBasePrefabFile && game) {
-        ClonePrefabRectTransform(gameBasePrefabFile, &game->object());
+    if (gameBasePrefab && game) {
+        ClonePrefabRectTransform(gameBasePrefab, &game->object());
         game->LayOut();
     }
 }
@@ -115,7 +115,7 @@ void GameViewController::ShowUserComment() {
     if (Common::isEditor() || !AppVersion::appCheckHasFinished() || isShowComment()) return;
     if (Common::GetBool(kKeyCommentPrefix + Common::GetAppVersion())) return;
     int last = engine::Run::Current().prefs().GetInt(kKeyCommentLastTime, 0);
-    if (std::abs(Common::GetDayIndexOfUse() - last) < AppCommon::USER_COMMENT_DAY_STEP) return;
+    if (std::abs(Common::GetDayIndexOfUse() - last) < AppCommon::USER_COMMENT_DAY_STEP()) return;
     Language& language = Language::main();
     ViewAlertManager::main().ShowFull(
         language.GetString("STR_UIVIEWALERT_TITLE_USERCOMMENT"), language.GetString("STR_UIVIEWALERT_MSG_USERCOMMENT"),

@@ -25,12 +25,13 @@ public:
     std::string dirRootPrefabApp = "App/Prefab/Game";
 
     /// The loaded game view template (its root carries a UIGameBase).
-    std::shared_ptr<const engine::Prefab> gameBasePrefabFile;
+    std::shared_ptr<const engine::Prefab> gameBasePrefab;
 
     /// The rate prompt led to the store page in this run.
     static bool& isShowComment();
     static std::string gameType();
-    /// The live game view, or null while none is shown (or it has gone).
+    /// The live game view, or null before the first one is instantiated and after it has gone. Callers test it
+    /// for null; the template's component is never handed out, since a call on it would act on no scene at all.
     static UIGameBase* gameBase();
 
     void Init();

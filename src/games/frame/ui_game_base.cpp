@@ -17,6 +17,7 @@
 #include "games/frame/game_manager.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
+#include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
 
@@ -153,6 +154,14 @@ void UIGameBase::ShowShare() {
 
 void UIGameBase::OnAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str) {
     OnGameAdKitFinish(type, status, str);
+}
+
+void UIGameBase::ShowAdVideoFailAlert() {
+    Language& language = Language::main();
+    ViewAlertManager::main().ShowFull(language.GetString("STR_UIVIEWALERT_TITLE_ADVIDEO_FAIL"),
+                                      language.GetString("STR_UIVIEWALERT_MSG_ADVIDEO_FAIL"),
+                                      language.GetString("STR_UIVIEWALERT_YES_ADVIDEO_FAIL"), "no", false,
+                                      STR_KEYNAME_VIEWALERT_ADVIDEO_FAIL, OnUIViewAlertFinishedDelegate());
 }
 
 void UIGameBase::LayoutChildBase() {

@@ -65,6 +65,8 @@ public:
     void OnClickBtnShare();
     void ShowShare();
     void OnAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str);
+    /// Tells the player that no video could be shown: one OK button, no answer to wait for.
+    void ShowAdVideoFailAlert();
     void LayoutChildBase();
     void PlaySoundFromResource(const std::string& file);
 };

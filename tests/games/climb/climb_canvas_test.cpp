@@ -86,7 +86,7 @@ TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(ClimbTest, TheFirstFrameKeepsTheStoredSoundAndVibration) {
+TEST_F(ClimbTest, TheFirstFrameKeepsTheStoredSoundAndVibrationAndTheTuneRunsMuted) {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "on" : "off");
         Open({}, [&] {
@@ -103,6 +103,13 @@ TEST_F(ClimbTest, TheFirstFrameKeepsTheStoredSoundAndVibration) {
         EXPECT_EQ(canvas().soundBtn->sprite, on ? canvas().soundImg : canvas().muteImg);
         EXPECT_EQ(canvas().vibrateBtn->sprite, on ? canvas().vibrateImg : canvas().noVibrateImg);
         EXPECT_EQ(Vibration::enabled(), on);
+        EXPECT_TRUE(audio.audioSourceBackground->isPlaying()) << "the tune runs, heard or not";
+        if (!on) {
+            app->Click("UIFunctions.SoundFunc");
+            app->Wait(0.3);
+            EXPECT_FALSE(audio.audioSourceBackground->mute) << "switched on, the tune is heard at once";
+            EXPECT_TRUE(audio.audioSourceBackground->isPlaying());
+        }
     }
 }
 

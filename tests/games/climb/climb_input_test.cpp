@@ -95,6 +95,24 @@ TEST(ClimbKeys, AMissFreezesTheHandForTapsButNotForSwaps) {
     EXPECT_FALSE(game.left()->stopped) << "it thaws after a second";
 }
 
+TEST(ClimbKeys, KeysMoveNothingWhilePaused) {
+    LadderOverlay ladder(LadderOverlay::Kind::AllLong);
+    ClimbGame game(ClimbGame::On(ladder, 1920, 1080));
+    game.Start();
+    game.app.Click("UIFunctions.PauseFunc");
+    game.app.Wait(0.5);
+    ASSERT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 0);
+    for (const char* key : {"space", "s"}) {
+        game.app.Key(key);
+        game.app.Wait(0.3);
+    }
+    game.app.Click("UIFunctions.PauseFunc", 1);  // the pause card's play button
+    game.app.Wait(0.6);
+    EXPECT_FLOAT_EQ(game.Height(game.right()), 1) << "nothing waited to finish on resume";
+    EXPECT_FLOAT_EQ(game.Height(game.left()), 2);
+    EXPECT_EQ(game.climber()->stepPassed, 3);
+}
+
 TEST(ClimbFall, TheSecondMissFallsInSlowMotion) {
     LadderOverlay ladder(LadderOverlay::Kind::RightOnly);
     ClimbGame game(ClimbGame::On(ladder, 1920, 1080, kRightOnlySeed));
@@ -124,6 +142,26 @@ TEST(ClimbFall, TheSecondMissFallsInSlowMotion) {
     game.app.Wait(4);
     EXPECT_FLOAT_EQ(game.climber()->object().position().y, -2.5f) << "from height 0: max(0 - 3.5, -2.5)";
     EXPECT_EQ(game.Pref("MaxSteps"), 4);
+    EXPECT_EQ(game.app.Stats()["errors"], 0);
+}
+
+TEST(ClimbFall, AFailedSwapWithTwoHeartsTakesBothAndFalls) {
+    LadderOverlay ladder(LadderOverlay::Kind::RightOnly);
+    ClimbGame game(ClimbGame::On(ladder, 1920, 1080, kRightOnlySeed));
+    game.Start();
+    ASSERT_EQ(game.RungType(4), StepSc::StepType::Right);
+    // The right hand to rung 3, a swap (right 2, left 3), the right hand to rung 4: the left hand is next, below it.
+    for (const char* key : {"space", "s", "space"}) {
+        game.app.Key(key);
+        game.app.Wait(0.5);
+    }
+    ASSERT_FLOAT_EQ(game.Height(game.right()), 4);
+    ASSERT_FLOAT_EQ(game.Height(game.left()), 3);
+    ASSERT_EQ(game.climber()->hearts, 2);
+    game.app.Key("s");  // the left hand up to rung 4, which is the right's alone
+    game.app.Wait(0.5);
+    EXPECT_EQ(game.climber()->hearts, 0) << "one heart for each hand's check";
+    EXPECT_TRUE(game.climber()->fell);
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 

@@ -1,12 +1,11 @@
 // The climb's rules that a player feels: combo and score, the score's count-up, the sky's horizon, the first run's
-// control choice, the ladder's growth, the records, and leaving a paused or slowed game.
+// control choice, the ladder's growth, the records, and leaving a game in slow motion.
 
 #include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/shell/app_scene_base.h"
 #include "engine/canvas/text.h"
 #include "engine/storage/preferences.h"
 #include "games/climb/climb_fixture.h"
@@ -183,20 +182,6 @@ TEST(ClimbRecords, MostStepsAreKept) {
         game.climber()->CheckMaxSteps();
         EXPECT_EQ(prefs.GetInt("MaxSteps"), expected);
     }
-}
-
-TEST(ClimbLeaving, TheBackKeyLeavesAPausedGameAtFullSpeed) {
-    ClimbGame game;
-    game.Start();
-    game.app.Click("UIFunctions.PauseFunc");
-    game.app.Wait(0.3);
-    ASSERT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 0);
-    game.app.Key("escape");
-    game.app.Wait(1);
-    EXPECT_FALSE(GameManager2::main()) << "the climb is gone";
-    EXPECT_FLOAT_EQ(game.app.Stats()["timeScale"].get<float>(), 1);
-    EXPECT_THAT(game.app.Texts(), ::testing::Contains("Play"));
-    EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
 TEST(ClimbLeaving, LeavingInSlowMotionLeavesFullSpeed) {

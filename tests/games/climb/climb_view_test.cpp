@@ -1,4 +1,7 @@
-// The climb's view: the next rungs are in sight and the ladder's top, where new rungs are added, never is.
+// The climb's view: the next rungs are in sight, the ladder's top, where new rungs are added, never is, and a fall
+// never shows where old rungs were taken away.
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,49 @@ TEST_P(ClimbView, FiveRungsAheadAreInSightAndTheTopNeverIs) {
     EXPECT_GT(frames, 0);
     EXPECT_EQ(seenTop, 0) << "frames in which the newest rung could be seen arriving";
     EXPECT_GE(lowestNextRungs, 5) << "the rungs ahead can be read at a glance";
+}
+
+/// The rung heights whose middle or rail ends are on screen.
+std::vector<int> RungsOnScreen(engine::Camera& camera, float screenWidth, float screenHeight, int top) {
+    std::vector<int> seen;
+    for (int rung = -10; rung <= top + 10; ++rung) {
+        for (float x : {-0.7f, 0.0f, 0.7f}) {
+            glm::vec3 at = camera.WorldToScreenPoint({x, static_cast<float>(rung), 0});
+            if (at.z > 0 && at.x >= 0 && at.x <= screenWidth && at.y >= 0 && at.y <= screenHeight) {
+                seen.push_back(rung);
+                break;
+            }
+        }
+    }
+    return seen;
+}
+
+TEST_P(ClimbView, AFallRightAfterTheLadderGrewShowsAWholeLadder) {
+    ClimbGame game({.width = GetParam().width, .height = GetParam().height, .seed = 3});
+    if (GetParam().width < GetParam().height) game.ChooseGestures();
+    game.Start();
+    LadderGenerator* ladder = game.ladder();
+    ASSERT_TRUE(ladder);
+    // Far enough up that rungs below have been retired.
+    const int extension = ladder->nextStepForReSpawn + 3 * ladder->stepsBetweenSpawns;
+    ClimbBot bot(game.app);
+    ClimbBot::Result result = bot.Climb(extension, 200);
+    ASSERT_EQ(result.steps, extension) << result.stopped;
+    ASSERT_EQ(ladder->nextStepForReSpawn, extension + ladder->stepsBetweenSpawns) << "the ladder has just grown";
+    ASSERT_FALSE(ladder->RungAt(0)) << "the lowest rungs are gone";
+    game.climber()->Fall();
+    engine::Camera* camera = game.manager()->skybox->cam.Get();
+    ASSERT_TRUE(camera);
+    int missing = 0;
+    // The fall, its slow motion and the camera's pull-back, at 60 frames a second.
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game.app.Frame();
+        for (int rung : RungsOnScreen(*camera, static_cast<float>(GetParam().width),
+                                      static_cast<float>(GetParam().height), ladder->stepsLength)) {
+            if (rung >= 0 && rung < ladder->stepsLength && !ladder->RungAt(rung)) ++missing;
+        }
+    }
+    EXPECT_EQ(missing, 0) << "rung-frames with bare rails on screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClimbView, ::testing::Values(ViewCase{1080, 1920}, ViewCase{1920, 1080}),

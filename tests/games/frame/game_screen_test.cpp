@@ -1,15 +1,25 @@
-// The game screen around the climb: a new game on replay, the 2D camera back after leaving, the banner's height and
-// the interstitial cadence.
+// The game screen around the climb: a new game on replay, the 2D camera back after leaving, the banner's height, the
+// interstitial cadence and the rate prompt.
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/core/app_constants.h"
+#include "app/core/common.h"
 #include "app/shell/app_scene_base.h"
+#include "engine/storage/preferences.h"
 #include "games/climb/climb_fixture.h"
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
 #include "games/frame/game_view_controller.h"
 #include "games/frame/ui_game_base.h"
+#include "platform/version/app_version.h"
 #include "screens/level/level_manager.h"
+#include "ui/alert/view_alert_manager.h"
 
 namespace ladder::testing {
 namespace {
@@ -74,6 +84,63 @@ TEST(GameScreen, InterstitialsComeEveryStepOfLevels) {
     LevelManager::main().SetGameLevel(7);
     view->ShowAdInsert(3, true);
     EXPECT_TRUE(GameManager::main().isShowGameAdInsert) << "always, when asked to";
+}
+
+bool Prompted(AppRun& app) {
+    app.Wait(0.6);
+    return ::testing::Matches(::testing::Contains("Do you like the game?"))(app.Texts());
+}
+
+/// Answers the open alert. Its own buttons are not pressed: the climb's canvas still covers the alert layer.
+void Answer(bool yes) {
+    UIViewAlert* alert = ViewAlertManager::main().ui.Get();
+    ASSERT_TRUE(alert);
+    if (yes) {
+        alert->OnClickBtnYes();
+    } else {
+        alert->OnClickBtnNo();
+    }
+}
+
+/// The store pages the Android side was asked to open since last asked.
+std::vector<std::string> OpenedUrls(AppRun& app) {
+    std::vector<std::string> urls;
+    for (const auto& call : app.Calls()) {
+        if (call["method"] == "open" && !call["args"].empty()) urls.push_back(call["args"][0].get<std::string>());
+    }
+    return urls;
+}
+
+TEST(GameScreen, TheRatePromptComesOnTheSecondDayOfUseAndAYesIsKept) {
+    ClimbGame game;
+    AppRun& app = game.app;
+    app.run().prefs().SetInt("app_check_finished", 1);
+    GameViewController& screen = GameViewController::main();
+    ASSERT_FALSE(AppVersion::main().strUrlComment().empty()) << "the store's review page";
+    const std::string accepted = "key_comment_" + Common::GetAppVersion();
+    screen.ShowUserComment();
+    EXPECT_FALSE(Prompted(app)) << "day 1 of use: too soon";
+
+    app.run().time.calendarStart += std::chrono::hours(24);
+    AppCommon::USER_COMMENT_DAY_STEP() = 100000;
+    screen.ShowUserComment();
+    EXPECT_FALSE(Prompted(app)) << "a raised day step keeps it away";
+    AppCommon::USER_COMMENT_DAY_STEP() = 2;
+    screen.ShowUserComment();
+    ASSERT_TRUE(Prompted(app)) << "day 2";
+    Answer(false);
+    EXPECT_FALSE(app.Prefs().contains(accepted)) << "a no stores nothing";
+    screen.ShowUserComment();
+    ASSERT_TRUE(Prompted(app)) << "and it comes again";
+
+    app.Calls();
+    Answer(true);
+    app.Wait(0.3);
+    EXPECT_EQ(app.Prefs().value(accepted, 0), 1);
+    EXPECT_EQ(app.Prefs().value("key_comment_last_time", 0), 2);
+    EXPECT_EQ(OpenedUrls(app), std::vector<std::string>{AppVersion::main().strUrlComment()});
+    screen.ShowUserComment();
+    EXPECT_FALSE(Prompted(app)) << "never again for this version";
 }
 
 }  // namespace
