@@ -1,6 +1,7 @@
 #include "screens/screen_classes.h"
 
 #include "engine/scene/registry.h"
+#include "screens/guanka/ui_guanka_controller.h"
 #include "screens/home/cloud_drift.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/home/ui_home_center_bar.h"
@@ -8,6 +9,7 @@
 #include "screens/home/ui_home_ladder.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
+#include "screens/place/ui_place_controller.h"
 #include "screens/privacy/ui_privacy.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
@@ -21,4 +23,10 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIPrivacyBase>("UIPrivacyBase");
     registry.Add<UIPrivacy>("UIPrivacy");
     registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");
+    registry.Add<UIPlaceBase>("UIPlaceBase");
+    registry.Add<UIPlaceController>("UIPlaceController");
+    registry.Add<UIPlaceCellItem>("UIPlaceCellItem");
+    registry.Add<UIGuankaBase>("UIGuankaBase");
+    registry.Add<UIGuankaController>("UIGuankaController");
+    registry.Add<UIGuankaCellItem>("UIGuankaCellItem");
 }

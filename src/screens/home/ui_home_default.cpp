@@ -6,7 +6,10 @@
 #include "engine/animation/tween_sequence.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
+#include "screens/guanka/guanka_view_controller.h"
 #include "screens/level/level_manager.h"
+#include "screens/place/place_view_controller.h"
+#include "ui/view/navi_view_controller.h"
 #include "ui/widgets/ui_text.h"
 
 void UIHomeDefault::Describe(engine::ClassBuilder<UIHomeDefault>& c) {
@@ -103,8 +106,11 @@ void UIHomeDefault::RunActionUpDown() {
 }
 
 void UIHomeDefault::OnClickBtnPlay() {
-    if (!isActionFinish || !controller()) return;
-    // Play leads to the place list when there is more than one place, else to the level list; both screens join
-    // the app later, and Play opens them from then on.
-    engine::Log::Debug("UIHomeDefault OnClickBtnPlay placeTotal=", LevelManager::main().placeTotal());
+    UIViewController* owner = controller();
+    if (!isActionFinish || !owner || !owner->naviController) return;
+    if (LevelManager::main().placeTotal() > 1) {
+        owner->naviController->Push(&PlaceViewController::main());
+    } else {
+        owner->naviController->Push(&GuankaViewController::main());
+    }
 }

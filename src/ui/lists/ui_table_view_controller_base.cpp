@@ -10,6 +10,10 @@ void UITableViewControllerBase::Describe(engine::ClassBuilder<UITableViewControl
     c.Base<UIView>();
     c.Field("cellItemPrefab", &UITableViewControllerBase::cellItemPrefab);
     c.Field("tableView", &UITableViewControllerBase::tableView);
+    c.Field("numRows", &UITableViewControllerBase::numRows);
+    c.Field("oneCellNum", &UITableViewControllerBase::oneCellNum);
+    c.Field("heightCell", &UITableViewControllerBase::heightCell);
+    c.Field("totalItem", &UITableViewControllerBase::totalItem);
 }
 
 void UITableViewControllerBase::Awake() {

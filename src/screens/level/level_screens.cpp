@@ -1,0 +1,52 @@
+#include "screens/level/level_screens.h"
+
+#include "app/core/app_constants.h"
+#include "app/core/common.h"
+#include "app/resources/file_util.h"
+#include "app/resources/res_manager.h"
+#include "app/sound/audio_play.h"
+#include "platform/ads/ad_config.h"
+#include "platform/ads/ad_kit_common.h"
+#include "ui/view/navi_view_controller.h"
+#include "ui/view/ui_view.h"
+
+namespace LevelScreens {
+
+std::string PlaceLanguagePath() {
+    return ResManager::dirGameRes() + kPlaceLanguageFile;
+}
+
+std::unique_ptr<LanguageInternal> ParsePlaceLanguage(std::vector<uint8_t> data) {
+    auto table = std::make_unique<LanguageInternal>();
+    table->Init(std::move(data), PlaceLanguagePath());
+    table->SetLanguage(Language::main().GetLanguage());
+    return table;
+}
+
+std::unique_ptr<LanguageInternal> LoadPlaceLanguage() {
+    std::string path = PlaceLanguagePath();
+    if (!FileUtil::FileIsExistAsset(path)) return nullptr;
+    std::optional<std::vector<uint8_t>> data = FileUtil::ReadDataAuto(path);
+    return data ? ParsePlaceLanguage(std::move(*data)) : nullptr;
+}
+
+void ShowEntryAd() {
+    AdKitCommon* ads = AdKitCommon::main();
+    if (!ads) return;
+    std::string key =
+        Quorvat::AdKit::AdConfig::main().GetAdKey(Source::GDT, Quorvat::AdKit::AdConfigParser::SOURCE_TYPE_VIDEO);
+    if (Common::isAndroid() && (Common::isBlankString(key) || key == kNoAdKey)) {
+        ads->InitAdInsert();
+        ads->ShowAdInsert(kEntryInsertRate);
+        return;
+    }
+    ads->ShowAdVideo();
+}
+
+void GoBack(const UIView& view) {
+    if (AudioPlay* audio = AudioPlay::main()) audio->PlayBtnSound();
+    UIViewController* owner = view.controller();
+    if (owner && owner->naviController) owner->naviController->Pop();
+}
+
+}  // namespace LevelScreens

@@ -1,0 +1,38 @@
+#pragma once
+/// What the place and level screens share: the place language table (the places' names), the ad that a "video"
+/// or "lock" entry asks for on the way in, and the way back.
+///
+/// Not the screens themselves (place/, guanka/) nor the level model (level_manager.h).
+///
+///     std::unique_ptr<LanguageInternal> names = LevelScreens::LoadPlaceLanguage();
+///     if (place->isAd) LevelScreens::ShowEntryAd();
+///     LevelScreens::GoBack(*this);   // the button sound, then the navigation stack pops
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/language/language.h"
+
+class UIView;
+
+namespace LevelScreens {
+/// Below the game-resource folder.
+constexpr const char* kPlaceLanguageFile = "/place/language/language.csv";
+/// The "gdt" video key that means none is configured.
+constexpr const char* kNoAdKey = "0";
+/// The chance, in percent, of the interstitial shown in place of a video.
+constexpr int kEntryInsertRate = 100;
+
+/// The place language table's path.
+std::string PlaceLanguagePath();
+/// The place language table over these bytes, in the app's current language.
+std::unique_ptr<LanguageInternal> ParsePlaceLanguage(std::vector<uint8_t> data);
+/// The place language table when the game resources hold one; null otherwise.
+std::unique_ptr<LanguageInternal> LoadPlaceLanguage();
+/// A rewarded video, or on Android with no "gdt" video key an interstitial; nobody waits for its end.
+void ShowEntryAd();
+/// The button sound, then the navigation stack of the view's controller goes back one screen.
+void GoBack(const UIView& view);
+}  // namespace LevelScreens
