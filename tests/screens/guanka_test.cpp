@@ -93,6 +93,7 @@ TEST(LevelScreen, DoneLevelsShowTheirNumberAndOnlyOpenOnesStartTheGame) {
     EXPECT_THAT(texts, IsSupersetOf({"1", "2", "3"}));
     EXPECT_THAT(texts, Not(Contains("4"))) << "the level being played shows its picture alone";
     EXPECT_THAT(texts, Not(Contains("5"))) << "so does a locked one";
+    EXPECT_THAT(texts, Not(Contains("No levels here yet")));
 
     levels.app.Click("UICellItemBase.OnItemClick", 4);
     levels.app.Wait(kShown);

@@ -69,6 +69,7 @@ TEST(PlaceScreen, PlayShowsThePlacesAndAPlaceOpensItsLevelsUnderItsName) {
     ASSERT_EQ(home.app.Find("UIGuankaController").size(), 1u);
     EXPECT_THAT(home.app.Texts(), Contains("Beach"));
     EXPECT_EQ(home.app.Find("UIGuankaController").at(0)["fields"]["numRows"], 0) << "this game's places have no levels";
+    EXPECT_THAT(home.app.Texts(), Contains("No levels here yet"));
 
     home.app.Key("escape");
     home.app.Wait(kShown);

@@ -67,6 +67,7 @@ void UIGuankaController::Describe(engine::ClassBuilder<UIGuankaController>& c) {
     c.Field("btnBack", &UIGuankaController::btnBack);
     c.Field("textTitle", &UIGuankaController::textTitle);
     c.Field("imageBar", &UIGuankaController::imageBar);
+    c.Field("objEmpty", &UIGuankaController::objEmpty);
     c.Field("indexClick", &UIGuankaController::indexClick);
     c.Handler("OnClickBtnBack", &UIGuankaController::OnClickBtnBack);
 }
@@ -119,6 +120,7 @@ void UIGuankaController::UpdateTable(bool isReload) {
     FitToCanvasWidth(heightCell);
     Log::Debug("uiguanka total:", ItemCount(), " oneCellNum=", oneCellNum, " heightCell=", heightCell);
     ReloadGrid(isReload);
+    if (objEmpty) objEmpty->SetActive(totalItem == 0);
 }
 
 // The place's name.

@@ -60,6 +60,8 @@ public:
     engine::Ref<engine::Button> btnBack;
     engine::Ref<UIText> textTitle;
     engine::Ref<UIImage> imageBar;
+    /// Shown in place of the grid while the place has no levels.
+    engine::Ref<engine::GameObject> objEmpty;
     /// The place language table, once it has loaded.
     std::unique_ptr<LanguageInternal> languagePlace;
     /// The web build's request for the place language table.
