@@ -9,8 +9,12 @@
 #include "screens/home/ui_home_ladder.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
+#include "screens/parent_gate/ui_parent_gate.h"
 #include "screens/place/ui_place_controller.h"
 #include "screens/privacy/ui_privacy.h"
+#include "screens/setting/ui_language.h"
+#include "screens/setting/ui_setting_cell_item.h"
+#include "screens/setting/ui_setting_controller_base.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -29,4 +33,11 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIGuankaBase>("UIGuankaBase");
     registry.Add<UIGuankaController>("UIGuankaController");
     registry.Add<UIGuankaCellItem>("UIGuankaCellItem");
+    registry.Add<UIParentGate>("UIParentGate");
+    registry.Add<UISettingControllerBase>("UISettingControllerBase");
+    registry.Add<UITitleCellItem>("UITitleCellItem");
+    registry.Add<UILanguageCellItem>("UILanguageCellItem");
+    registry.Add<UISettingCellItem>("UISettingCellItem");
+    registry.Add<UILanguageList>("UILanguageList");
+    registry.Add<UILanguage>("UILanguage");
 }

@@ -6,7 +6,9 @@
 
 #include "app/config/app_gate.h"
 #include "engine/storage/preferences.h"
+#include "screens/guanka/ui_guanka_controller.h"
 #include "screens/level/level_manager.h"
+#include "screens/place/ui_place_controller.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 
@@ -128,6 +130,26 @@ TEST(PlaceScreen, WithOnePlacePlayOpensItsLevelsAtOnce) {
     EXPECT_EQ(home.app.Find("UIPlaceController").size(), 0u);
     ASSERT_EQ(home.app.Find("UIGuankaController").size(), 1u);
     EXPECT_THAT(home.app.Texts(), Contains("Meadow"));
+}
+
+TEST(PlaceScreen, BothScreensCanStandTheParentalGateBeforeThemAndBackLeavesThemAsTheyWere) {
+    DefaultHome home;
+    home.Play();
+    auto gateCloses = [&](auto* view, const char* screen) {
+        SCOPED_TRACE(screen);
+        ASSERT_NE(view, nullptr);
+        view->ShowParentGate();
+        home.app.Wait(kShown);
+        EXPECT_EQ(home.app.Find("UIParentGate").size(), 1u);
+        home.app.Key("escape");
+        home.app.Wait(kShown);
+        EXPECT_EQ(home.app.Find("UIParentGate").size(), 0u);
+        EXPECT_EQ(home.app.Find(screen).size(), 1u);
+    };
+    gateCloses(dynamic_cast<UIPlaceController*>(PlaceViewController::main().ui.Get()), "UIPlaceController");
+    home.app.Click("UICellItemBase.OnItemClick", 0);
+    home.app.Wait(kShown);
+    gateCloses(dynamic_cast<UIGuankaController*>(GuankaViewController::main().uiGuanka.Get()), "UIGuankaController");
 }
 
 }  // namespace

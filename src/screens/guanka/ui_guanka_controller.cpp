@@ -185,3 +185,7 @@ void UIGuankaController::GotoGame(int index) {
 void UIGuankaController::OnClickBtnBack() {
     LevelScreens::GoBack(*this);
 }
+
+void UIGuankaController::ShowParentGate() {
+    LevelScreens::ShowParentGate();
+}

@@ -7,6 +7,7 @@
 #include "app/sound/audio_play.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view.h"
 
@@ -47,6 +48,10 @@ void GoBack(const UIView& view) {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayBtnSound();
     UIViewController* owner = view.controller();
     if (owner && owner->naviController) owner->naviController->Pop();
+}
+
+void ShowParentGate() {
+    ParentGateViewController::ShowParentGate(OnUIParentGateDidCloseDelegate());
 }
 
 }  // namespace LevelScreens

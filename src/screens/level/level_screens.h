@@ -35,4 +35,6 @@ std::unique_ptr<LanguageInternal> LoadPlaceLanguage();
 void ShowEntryAd();
 /// The button sound, then the navigation stack of the view's controller goes back one screen.
 void GoBack(const UIView& view);
+/// The parental gate, with nothing to do once it is passed.
+void ShowParentGate();
 }  // namespace LevelScreens

@@ -78,6 +78,10 @@ void UIPlaceController::OnClickBtnBack() {
     LevelScreens::GoBack(*this);
 }
 
+void UIPlaceController::ShowParentGate() {
+    LevelScreens::ShowParentGate();
+}
+
 void UIPlaceController::OnCellItemDidClick(UICellItemBase* item) {
     if (!item || item->IsLock()) return;
     indexClick = item->index;
