@@ -1,9 +1,8 @@
 #include "screens/guanka/guanka_view_controller.h"
 
 #include "app/core/common.h"
-#include "app/resources/prefab_cache.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "screens/level/level_screens.h"
 
 void UIGuankaBase::Describe(engine::ClassBuilder<UIGuankaBase>& c) {
     c.Base<UITableViewControllerBase>();
@@ -13,8 +12,7 @@ void UIGuankaBase::Describe(engine::ClassBuilder<UIGuankaBase>& c) {
 void GuankaViewController::Init() {
     std::string key = kKeyGuanka + Common::appType();
     name = key;
-    uiGuankaPrefab = PrefabCache::main().Load<UIGuankaBase>(kPathAppCommon + key);
-    if (!uiGuankaPrefab) uiGuankaPrefab = PrefabCache::main().Load<UIGuankaBase>(kPathDefault);
+    uiGuankaPrefab = LevelScreens::LoadView<UIGuankaBase>(key, kPathAppCommon, kPathDefault);
 }
 
 void GuankaViewController::ViewDidLoad() {
@@ -30,12 +28,5 @@ void GuankaViewController::LayOutView() {
 }
 
 void GuankaViewController::PreLoadDataForWeb() {
-    if (uiGuanka) {
-        uiGuanka->PreLoadDataForWeb();
-        return;
-    }
-    if (!uiGuankaPrefab) return;
-    // Built outside the scene, so the template's view answers without being shown.
-    std::unique_ptr<engine::GameObject> probe = uiGuankaPrefab->Build();
-    if (auto* view = probe->GetComponent<UIGuankaBase>()) view->PreLoadDataForWeb();
+    LevelScreens::PreLoadDataForWeb(uiGuanka.Get(), uiGuankaPrefab);
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/language/language.h"
+#include "app/resources/prefab_cache.h"
+#include "engine/scene/game_object.h"
 
 class UIView;
 
@@ -37,4 +39,26 @@ void ShowEntryAd();
 void GoBack(const UIView& view);
 /// The parental gate, with nothing to do once it is passed.
 void ShowParentGate();
+
+/// A screen's view template: the app type's own under `appCommonDir` (named `key`), else `fallback`; only one whose
+/// root carries a T.
+template <class T>
+std::shared_ptr<const engine::Prefab> LoadView(const std::string& key, const std::string& appCommonDir,
+                                               const char* fallback) {
+    std::shared_ptr<const engine::Prefab> prefab = PrefabCache::main().Load<T>(appCommonDir + key);
+    return prefab ? prefab : PrefabCache::main().Load<T>(fallback);
+}
+
+/// Lets the live view, else the template's own, fill itself in before a web build shows it.
+template <class T>
+void PreLoadDataForWeb(T* live, const std::shared_ptr<const engine::Prefab>& prefab) {
+    if (live) {
+        live->PreLoadDataForWeb();
+        return;
+    }
+    if (!prefab) return;
+    // Built outside the scene, so the template's view answers without being shown.
+    std::unique_ptr<engine::GameObject> probe = prefab->Build();
+    if (auto* view = probe->GetComponent<T>()) view->PreLoadDataForWeb();
+}
 }  // namespace LevelScreens

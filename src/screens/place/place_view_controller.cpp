@@ -1,15 +1,13 @@
 #include "screens/place/place_view_controller.h"
 
 #include "app/core/common.h"
-#include "app/resources/prefab_cache.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
+#include "screens/level/level_screens.h"
 
 void PlaceViewController::Init() {
     std::string key = kKeyPlace + Common::appType();
     name = key;
-    uiPrefab = PrefabCache::main().Load<UIPlaceBase>(kPathAppCommon + key);
-    if (!uiPrefab) uiPrefab = PrefabCache::main().Load<UIPlaceBase>(kPathDefault);
+    uiPrefab = LevelScreens::LoadView<UIPlaceBase>(key, kPathAppCommon, kPathDefault);
 }
 
 void PlaceViewController::ViewDidLoad() {
@@ -26,12 +24,5 @@ void PlaceViewController::LayOutView() {
 }
 
 void PlaceViewController::PreLoadDataForWeb() {
-    if (ui) {
-        ui->PreLoadDataForWeb();
-        return;
-    }
-    if (!uiPrefab) return;
-    // Built outside the scene, so the template's view answers without being shown.
-    std::unique_ptr<engine::GameObject> probe = uiPrefab->Build();
-    if (auto* view = probe->GetComponent<UIPlaceBase>()) view->PreLoadDataForWeb();
+    LevelScreens::PreLoadDataForWeb(ui.Get(), uiPrefab);
 }
