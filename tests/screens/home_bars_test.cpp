@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config/app_gate.h"
 #include "app/core/app_constants.h"
+#include "engine/storage/preferences.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 
@@ -138,6 +140,73 @@ TEST(HomeDefault, NameAndPlaySlideInAndPlayIsArmedOnlyWhenItHasArrived) {
     double playCentre = play[1].get<double>() + play[3].get<double>() / 2;
     EXPECT_NEAR(playCentre, 960 + playY, play[3].get<double>() / 10 + 1);
     EXPECT_GT(app.Stats()["tweens"], 0) << "the bob goes on";
+}
+
+/// The fallback home of the default-home edition with the framework's top bar in place of its own two toggles.
+struct TopBarHome {
+    explicit TopBarHome(AppRunOptions options = {}) : app(With(overlay, std::move(options))) { Start(); }
+    static AppRunOptions With(const ScratchFolder& overlay, AppRunOptions options) {
+        auto home =
+            nlohmann::ordered_json::parse(ReadSource("Assets/Resources/Common/Prefab/Home/UIHomeDefault.prefab"));
+        home["UIHomeDefault"].erase("btnMusic");
+        home["UIHomeDefault"].erase("btnSound");
+        auto& children = home["children"];
+        for (auto it = children.begin(); it != children.end(); ++it) {
+            if ((*it)["name"] == "TopBar") {
+                children.erase(it);
+                break;
+            }
+        }
+        children.push_back({{"prefab", "Common/Prefab/Home/UIHomeTopBar"}, {"name", "TopBar"}});
+        overlay.Write("Resources/Common/Prefab/Home/UIHomeDefault.prefab", home.dump());
+        options.editions.push_back("default-home");
+        options.overlays.push_back(overlay.path());
+        return options;
+    }
+    void Start() {
+        app.Wait(kStarted);
+        app.Settle();
+        app.Wait(kStarted);
+        if (!app.Find("UIPrivacy").empty()) app.Click("UIPrivacy.OnClickBtnYes");
+        app.Wait(kStarted);
+    }
+    ScratchFolder overlay;
+    AppRun app;
+};
+
+TEST(HomeTopBar, TogglesFlipTheirPreferenceAndSettingsOpenOverTheHome) {
+    TopBarHome home;
+    for (const char* key : {AppString::STR_KEY_BACKGROUND_MUSIC, AppString::KEY_ENABLE_PLAYSOUND}) {
+        SCOPED_TRACE(key);
+        const std::string handler = key == std::string(AppString::STR_KEY_BACKGROUND_MUSIC)
+                                        ? "UIHomeTopBar.OnClickBtnMusic"
+                                        : "UIHomeTopBar.OnClickBtnSound";
+        for (int expected : {0, 1}) {
+            home.app.Click(handler);
+            EXPECT_EQ(home.app.Prefs()[key], expected);
+        }
+    }
+    home.app.Click("UIHomeTopBar.OnClickBtnSetting");
+    home.app.Wait(kStarted);
+    EXPECT_EQ(home.app.Find("UISettingControllerBase").size(), 1u);
+    EXPECT_EQ(home.app.Find("UIHomeDefault").size(), 1u) << "the settings open over the home";
+    EXPECT_EQ(home.app.Stats()["errors"], 0);
+}
+
+TEST(HomeTopBar, TheAdVideoButtonWaitsForTheReviewAndNeverShowsOnGooglePlay) {
+    struct Case {
+        const char* channel;
+        bool reviewEnded;
+        bool shown;
+    };
+    for (Case c : {Case{"huawei", false, false}, Case{"huawei", true, true}, Case{"gp", true, false}}) {
+        SCOPED_TRACE(std::string(c.channel) + (c.reviewEnded ? " after the review" : " in review"));
+        TopBarHome home({.editions = {c.channel}});
+        home.app.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, c.reviewEnded ? 1 : 0);
+        home.app.Restart();
+        home.Start();
+        EXPECT_EQ(FindNamed(home.app, "UIButton", "BtnAdVideo")["active"], c.shown);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/setting/setting_view_controller.h"
 
 namespace {
 void Show(const engine::Ref<engine::Button>& btn, bool isShow) {
@@ -25,6 +26,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnSound", &UIHomeTopBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
+    c.Handler("OnClickBtnSetting", &UIHomeTopBar::OnClickBtnSetting);
 }
 
 void UIHomeTopBar::Awake() {
@@ -61,4 +63,8 @@ void UIHomeTopBar::OnClickBtnSound() {
 
 void UIHomeTopBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeTopBar::OnClickBtnSetting() {
+    SettingViewController::main().Show(nullptr, nullptr);
 }

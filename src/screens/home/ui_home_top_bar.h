@@ -1,7 +1,7 @@
 #pragma once
 /// The framework's other home button strip, with the same actions as the side bar. No screen of this app loads it.
 ///
-///     {"name": "UIHomeTopBar", "UIHomeTopBar": {"btnMusic": "@BtnMusic", "btnSound": "@BtnSound"}}
+///     {"name": "UIHomeTopBar", "UIHomeTopBar": {"btnSetting": "@BtnSetting", "btnMusic": "@BtnMusic"}}
 
 #include "engine/canvas/button.h"
 #include "engine/scene/handle.h"
@@ -26,6 +26,8 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    /// The settings over the root controller; the toggles are not redrawn when they close.
+    void OnClickBtnSetting();
     void OnClickBtnLearn() {}
     void ShowShop() {}
 };
