@@ -68,6 +68,7 @@ void UIGuankaController::Describe(engine::ClassBuilder<UIGuankaController>& c) {
     c.Field("textTitle", &UIGuankaController::textTitle);
     c.Field("imageBar", &UIGuankaController::imageBar);
     c.Field("objEmpty", &UIGuankaController::objEmpty);
+    c.Field("imagePlace", &UIGuankaController::imagePlace);
     c.Field("indexClick", &UIGuankaController::indexClick);
     c.Handler("OnClickBtnBack", &UIGuankaController::OnClickBtnBack);
 }
@@ -87,6 +88,7 @@ void UIGuankaController::Awake() {
         for (const auto& level : *levels) listItem.emplace_back(level);
     }
     UpdateTable(false);
+    ShowPlacePicture();
 }
 
 void UIGuankaController::Start() {
@@ -156,6 +158,12 @@ void UIGuankaController::ShowPlaceTitle() {
     if (!place || !languagePlace || !textTitle) return;
     Log::Debug("place title key=", place->title);
     textTitle->SetText(languagePlace->GetString(place->title));
+}
+
+void UIGuankaController::ShowPlacePicture() {
+    LevelManager& levels = LevelManager::main();
+    const ItemInfo* place = levels.GetPlaceItemInfo(levels.placeLevel);
+    if (place && imagePlace) imagePlace->UpdateImage(place->pic);
 }
 
 // Clicks.

@@ -62,6 +62,8 @@ public:
     engine::Ref<UIImage> imageBar;
     /// Shown in place of the grid while the place has no levels.
     engine::Ref<engine::GameObject> objEmpty;
+    /// The place's picture on that note.
+    engine::Ref<UIImage> imagePlace;
     /// The place language table, once it has loaded.
     std::unique_ptr<LanguageInternal> languagePlace;
     /// The web build's request for the place language table.
@@ -96,4 +98,5 @@ public:
 private:
     void LoadPlaceLanguage();
     void ShowPlaceTitle();
+    void ShowPlacePicture();
 };
