@@ -122,9 +122,8 @@ void UIFunctions::Start() {
     SoundFunc();
     VibrationFunc();
     VibrationFunc();
-    ShowKeyHints(!run().profile.IsAndroid());
+    ShowKeyHints(run().system<Input>().hasKeyboard);
     ClickOnPress();
-    lastPointer_ = run().system<Input>().pointerPosition();
 
     // The store-screenshot tool stages a page once every part of the scene has had its first frame.
     if (GameManager::main().isLoadGameScreenShot) Invoke(&UIFunctions::StageScreenshot, 0);
@@ -160,12 +159,9 @@ void UIFunctions::StageScreenshot() {
 
 void UIFunctions::Update() {
     FitScaler();
-    const Input& input = run().system<Input>();
-    if (keyHintsShown_ || !tapSpace || !tapSpace->activeInHierarchy()) return;
-    // A pointer that moves with no button held is a mouse: this is a desktop, so show the keys too.
-    glm::vec2 pointer = input.pointerPosition();
-    if (pointer != lastPointer_ && !input.GetPointer(0) && !input.GetPointerUp(0)) ShowKeyHints(true);
-    lastPointer_ = pointer;
+    // The key caps show only where there are keys to press.
+    bool keyboard = run().system<Input>().hasKeyboard;
+    if (keyboard != keyHintsShown_ && tapSpace && tapSpace->activeInHierarchy()) ShowKeyHints(keyboard);
 }
 
 void UIFunctions::LateUpdate() {
