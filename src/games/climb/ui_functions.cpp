@@ -46,6 +46,10 @@ constexpr float kHowToShortHeight = 450;
 // Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
 constexpr float kHintsAboveButtons = 330;
 constexpr float kHintsBottom = 40;
+// The key caps' line for the mouse, and its words in either control.
+constexpr const char* kMouseHint = "Mouse";
+constexpr const char* kMouseKey = "ClimbKeyMouse";
+constexpr const char* kMouseButtonsKey = "ClimbKeyMouseButtons";
 
 int StoredInt(const char* key) {
     return Run::Current().prefs().GetInt(key, 0);
@@ -364,6 +368,10 @@ void UIFunctions::SetButtonsControlState(bool state) {
     ClimbPrefs::SetBool(kButtons, buttons);
     if (panelControlButtons) panelControlButtons->SetActive(buttons);
     if (startHints) startHints->SetOffsetMin({0, buttons ? kHintsAboveButtons : kHintsBottom});
+    // With the on-screen buttons a click on the ladder climbs nothing: the mouse presses the buttons.
+    if (GameObject* mouse = keyHints ? keyHints->Find(kMouseHint) : nullptr) {
+        if (auto* words = mouse->GetComponent<UIText>()) words->SetKeyText(buttons ? kMouseButtonsKey : kMouseKey);
+    }
 }
 
 void UIFunctions::TutoFunc() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/language/language.h"
@@ -93,6 +94,9 @@ TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAK
         SCOPED_TRACE(buttons ? "button control" : "gesture control");
         Open({.keyboard = buttons});
         ASSERT_EQ(canvas().keyHints->activeSelf(), buttons) << "key caps only where the input has a keyboard";
+        if (buttons) {
+            EXPECT_THAT(app->Texts(), ::testing::Contains("Mouse: click the two buttons below"));
+        }
         if (!buttons) {
             app->run().system<engine::Input>().hasKeyboard = true;
             app->Frame();
@@ -101,6 +105,7 @@ TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAK
             app->Wait(0.5);
             app->Click("UIFunctions.ControlGestures");
             app->Wait(0.5);
+            EXPECT_THAT(app->Texts(), ::testing::Contains("Mouse: click to climb, drag sideways to swap"));
             prefs().SetInt("Tuto", 1);
         }
         app->Key("space");
