@@ -9,6 +9,7 @@
 #include "engine/storage/image_io.h"
 #include "host/desktop_ads.h"
 #include "host/desktop_browser.h"
+#include "host/desktop_media.h"
 
 namespace host {
 
@@ -35,6 +36,7 @@ DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddFiles();
     AddDesktopAds(run_, *this);
     AddBrowserAnswers(run_, answers_);
+    AddDesktopMedia(run_, answers_);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {

@@ -8,6 +8,7 @@
 #include "app/core/device.h"
 #include "app/core/script_base.h"
 #include "app/language/language.h"
+#include "app/resources/prefab_cache.h"
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_cache.h"
 #include "app/sound/music_bg_play.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_manager.h"
+#include "platform/app_center/ui_app_center.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
 #include "ui/alert/view_alert_manager.h"
@@ -166,6 +168,16 @@ void UIGameBase::ShowAdVideoFailAlert() {
 
 void UIGameBase::LayoutChildBase() {
     if (AppSceneBase* root = AppSceneBase::main()) root->LayOut();
+}
+
+UIGameAppCenter* UIGameBase::ShowGameAppCenter() {
+    auto prefab = PrefabCache::main().LoadByKey<UIGameAppCenter>(kKeyGameAppCenter);
+    if (!prefab) return nullptr;
+    engine::GameObject& instance = prefab->Instantiate(&object());
+    auto* panel = instance.GetComponent<UIGameAppCenter>();
+    if (panel) panel->SetParent(this);
+    UIViewController::ClonePrefabRectTransform(prefab, &instance);
+    return panel;
 }
 
 void UIGameBase::PlaySoundFromResource(const std::string& file) {

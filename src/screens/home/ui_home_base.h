@@ -78,6 +78,8 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    /// The more-apps screen, over the root controller.
+    void OnClickBtnMore();
 
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
     void OnPopViewControllerDidClose(PopViewController* controller) override;

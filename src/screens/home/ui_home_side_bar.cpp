@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "screens/home/ui_home_base.h"
 #include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
@@ -28,6 +29,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeSideBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeSideBar::OnClickBtnMore);
 }
 
 void UIHomeSideBar::Awake() {
@@ -101,6 +103,10 @@ void UIHomeSideBar::OnClickBtnSound() {
 
 void UIHomeSideBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeSideBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }
 
 void UIHomeSideBar::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {

@@ -42,6 +42,7 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnMore();
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
 
 private:
