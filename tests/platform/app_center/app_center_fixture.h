@@ -36,6 +36,7 @@ public:
     static constexpr const char* kHomeKids = "/quorvat/app_center/applist_home_kids.json";
     static constexpr const char* kHomeFamily = "/quorvat/app_center/applist_home_tollix.json";
     static constexpr const char* kMoreKids = "/quorvat/app_center/applist_moreapp_kids.json";
+    static constexpr const char* kMoreFamily = "/quorvat/app_center/applist_moreapp_tollix.json";
     static constexpr const char* kGame = "/quorvat/app_center/app_game_page.json";
 
     explicit AppCenterFixture(AppCenterSetup setup = {}) : setup_(std::move(setup)) {

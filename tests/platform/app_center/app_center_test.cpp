@@ -1,12 +1,18 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/core/app_constants.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/log.h"
 #include "games/frame/ui_game_base.h"
 #include "platform/app_center/app_center_fixture.h"
 #include "platform/app_center/more_app_parser.h"
 #include "platform/app_center/more_view_controller.h"
 #include "platform/app_center/ui_app_center.h"
+#include "screens/parent_gate/ui_parent_gate.h"
 #include "ui/widgets/ui_button.h"
 
 namespace ladder::testing {
@@ -36,6 +42,41 @@ std::vector<std::string> ShownAppButtons(AppRun& app) {
         if (name.starts_with("BtnApp") && button["active"]) shown.push_back(name);
     }
     return shown;
+}
+
+/// The gate's digit buttons, by digit, as their place among the buttons bound to its digit handler.
+std::map<char, int> DigitButtons(AppRun& app, UIParentGate& gate) {
+    std::map<const engine::GameObject*, char> digitOf;
+    for (const auto& image : gate.imageNum) {
+        if (!image) continue;
+        engine::Text* text = UIParentGate::GetImageText(image.Get());
+        if (text && !text->text.empty()) digitOf[&image->object()] = text->text[0];
+    }
+    std::map<char, int> place;
+    int index = 0;
+    app.run().scene.Walk([&](engine::GameObject& object) {
+        auto it = digitOf.find(&object);
+        if (it != digitOf.end()) place[it->second] = index++;
+    });
+    return place;
+}
+
+/// Types a two-digit answer on the gate's keypad.
+void TypeOnGate(AppRun& app, int answer) {
+    auto* gate = FindLive<UIParentGate>(app);
+    ASSERT_NE(gate, nullptr);
+    std::map<char, int> buttons = DigitButtons(app, *gate);
+    ASSERT_EQ(buttons.size(), 10u);
+    for (char digit : std::to_string(answer)) app.Click("UIParentGate.OnClickImageNum", buttons.at(digit));
+}
+
+/// The pages opened since last asked.
+std::vector<std::string> OpenedPages(AppRun& app) {
+    std::vector<std::string> pages;
+    for (const auto& call : app.Calls()) {
+        if (call["class"] == "url" && call["method"] == "open") pages.push_back(call["args"][0]);
+    }
+    return pages;
 }
 
 TEST(AppLists, AnAppIsListedOnlyWithAStoreIdAndAPageAndWhenItIsNotThisApp) {
@@ -112,6 +153,20 @@ TEST(AppLists, OtherPlatformsReadTheIosPackageAndTheAppStoresId) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].appid, "a-paint");
     EXPECT_EQ(list[0].url, "https://apps.test/ios/paint");
+}
+
+TEST(AppLists, TheAdConfigurationsAddressNamesThePlatformsFile) {
+    struct Case {
+        engine::Platform platform;
+        const char* file;
+    };
+    for (Case c : {Case{engine::Platform::Android, "ad_config_android.json"},
+                   Case{engine::Platform::IOS, "ad_config_ios.json"},
+                   Case{engine::Platform::WindowsStore, "ad_config_win.json"}}) {
+        AppCenterFixture fixture({.platform = c.platform});
+        AppRun app(fixture.Options());
+        EXPECT_EQ(AppCommon::urlAdConfig(), fixture.server.Url("/quorvat/brellow/Ladder/SkyLadder/adconfig/") + c.file);
+    }
 }
 
 TEST(HomeAppCenter, TwoListedAppsShowTwoIconsAndTheThirdButtonStaysHidden) {
@@ -198,6 +253,62 @@ TEST(GameAppCenter, AGameViewAddsThePanelWhichShowsTheFirstApp) {
     AppCenterFixture::Until(app);
     EXPECT_THAT(ShownAppButtons(app), ::testing::ElementsAre("BtnApp"));
     EXPECT_EQ(fixture.server.Hits("/icon/zoo.png"), 0);
+}
+
+TEST(AppCenter, InAKidsAppAnAppOpensOnlyOnceTheGatesProductIsTyped) {
+    AppCenterFixture fixture;
+    fixture.server.Reply(AppCenterFixture::kHomeKids, 200, fixture.List({"paint", "zoo"}));
+    fixture.ServeIcons({"paint", "zoo"});
+    AppRun app(fixture.Options());
+    fixture.OpenReviewGate(app);
+    ASSERT_EQ(ShownAppButtons(app).size(), 2u);
+    app.Calls();
+
+    // Back closes the gate and opens nothing.
+    app.Click("UIHomeAppCenter.OnClickBtnAppIcon1");
+    app.Wait(0.5);
+    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
+    app.Key("escape");
+    app.Wait(0.5);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+
+    // A wrong product opens nothing; the right one opens the store page of the app that was tapped.
+    app.Click("UIHomeAppCenter.OnClickBtnAppIcon1");
+    app.Wait(0.5);
+    auto* gate = FindLive<UIParentGate>(app);
+    ASSERT_NE(gate, nullptr);
+    int product = gate->resultValue;
+    TypeOnGate(app, product + 1);
+    app.Wait(1.5);
+    EXPECT_TRUE(OpenedPages(app).empty());
+    TypeOnGate(app, product);
+    app.Wait(1);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"http://mi.test/details?id=com.quorvat.zoo"});
+}
+
+TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
+    struct Case {
+        const char* channel;
+        const char* page;
+    };
+    for (Case c : {Case{"xiaomi", "http://mi.test/details?id=com.quorvat.paint"},
+                   Case{"huawei", "https://gallery.test/#/search/com.quorvat.paint"},
+                   Case{"taptap", "https://apps.test/paint"},
+                   Case{"gp", "https://play.test/store/apps/details?id=com.quorvat.paint"}}) {
+        SCOPED_TRACE(c.channel);
+        AppCenterFixture fixture({.channel = c.channel, .kids = false});
+        fixture.server.Reply(AppCenterFixture::kMoreFamily, 200, fixture.List({"paint"}));
+        fixture.ServeIcons({"paint"});
+        AppRun app(fixture.Options());
+        fixture.OpenReviewGate(app);
+        MoreViewController::main().Show(nullptr, nullptr);
+        AppCenterFixture::Until(app);
+        app.Calls();
+        app.Click("UICellItemBase.OnItemClick");
+        EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+        EXPECT_EQ(OpenedPages(app), std::vector<std::string>{c.page});
+    }
 }
 
 TEST(MoreApps, TheSideBarOpensTheListWithTwoAppsARowInLandscapeAndBackClosesIt) {
