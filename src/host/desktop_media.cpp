@@ -16,12 +16,6 @@ constexpr const char* kWebView = "com.quorvat.common.HtmlWebView";
 constexpr const char* kMediaPlayer = "com.quorvat.common.MediaPlayer";
 constexpr const char* kImagePicker = "com.quorvat.common.ImageSelectKorrun";
 
-const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
-}
-
 engine::NativeValue Notice(const engine::NativeCall& call) {
     engine::Log::Debug("Android side: ", call.Text(), " (nothing to open on a desktop)");
     return {};

@@ -19,17 +19,17 @@ constexpr const char* kScreenUtil = "com.quorvat.common.ScreenUtil";
 constexpr const char* kMainActivity = "com.quorvat.korrun.MainActivity";
 constexpr const char* kFileUtil = "com.quorvat.common.FileUtil";
 
-const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
-}
-
 engine::NativeValue Notice(const engine::NativeCall& call) {
     engine::Log::Debug("Android side: ", call.Text());
     return {};
 }
 }  // namespace
+
+const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
+    if (index >= call.args.size())
+        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
+    return call.args[index].AsString();
+}
 
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();

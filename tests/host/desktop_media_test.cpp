@@ -40,9 +40,7 @@ struct MediaApp {
             .overlays = {overlay.path()},
             .registerMore = [](engine::Registry& registry) { registry.Add<PageListener>("PageListener"); }});
     }
-    PageListener& listener() {
-        return *app->run().scene.FindObject("Listener")->GetComponent<PageListener>();
-    }
+    PageListener& listener() { return *app->run().scene.FindObject("Listener")->GetComponent<PageListener>(); }
     void Until(const std::function<bool()>& done) {
         for (int i = 0; i < 500 && !done(); ++i) {
             app->Frame();

@@ -5,7 +5,9 @@
 #include "app/config/config.h"
 #include "app/core/common.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 #include "platform/version/app_version.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 
 AppCenterLink::Store AppCenterLink::StoreOfChannel() {
     if (!Common::isAndroid()) return {"appstore", ""};
@@ -14,6 +16,18 @@ AppCenterLink::Store AppCenterLink::StoreOfChannel() {
     if (channel == "xiaomi") return {"xiaomi", AppVersion::PACKAGE_APPSTORE_XIAOMI};
     if (channel == "taptap") return {"taptap", AppVersion::PACKAGE_APPSTORE_TAPTAP};
     return {"appstore", ""};
+}
+
+void AppCenterLink::ShowParentGate(int idx, OnUIParentGateDidCloseDelegate callback) {
+    engine::Log::Debug("ShowParentGate idx=", idx);
+    ParentGateViewController::main().index = idx;
+    ParentGateViewController::ShowParentGate(std::move(callback));
+}
+
+void AppCenterLink::OnGateClosed(const std::vector<ItemInfo>& list, bool isLongPress) {
+    if (!isLongPress) return;
+    engine::Log::Debug("OnUIParentGateDidCloseAppCenter");
+    GotoAppUrl(list, ParentGateViewController::main().index);
 }
 
 void AppCenterLink::GotoAppUrl(const std::vector<ItemInfo>& list, int idx) {

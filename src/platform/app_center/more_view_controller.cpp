@@ -10,7 +10,6 @@
 #include "engine/scene/log.h"
 #include "platform/app_center/app_center_link.h"
 #include "platform/app_center/more_app_parser.h"
-#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/alert/ui_view_loading.h"
 
@@ -177,16 +176,12 @@ void UIMoreAppController::OnCellItemDidClick(UICellItemBase* item) {
 }
 
 void UIMoreAppController::ShowParentGate(int idx) {
-    Log::Debug("ShowParentGate idx=", idx);
-    ParentGateViewController::main().index = idx;
-    ParentGateViewController::ShowParentGate(
-        OnUIParentGateDidCloseDelegate(this, &UIMoreAppController::OnUIParentGateDidCloseAppCenter));
+    AppCenterLink::ShowParentGate(
+        idx, OnUIParentGateDidCloseDelegate(this, &UIMoreAppController::OnUIParentGateDidCloseAppCenter));
 }
 
 void UIMoreAppController::OnUIParentGateDidCloseAppCenter(UIParentGate*, bool isLongPress) {
-    if (!isLongPress) return;
-    Log::Debug("OnUIParentGateDidCloseAppCenter");
-    GotoAppUrl(ParentGateViewController::main().index);
+    AppCenterLink::OnGateClosed(listApp, isLongPress);
 }
 
 void UIMoreAppController::GotoAppUrl(int idx) {

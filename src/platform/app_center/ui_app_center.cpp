@@ -9,7 +9,6 @@
 #include "engine/scene/log.h"
 #include "platform/app_center/app_center_link.h"
 #include "platform/app_center/more_app_parser.h"
-#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
 
@@ -96,16 +95,12 @@ void UIAppCenterBase::DoClickBtnAppIcon(int idx) {
 }
 
 void UIAppCenterBase::ShowParentGate(int idx) {
-    Log::Debug("ShowParentGate idx=", idx);
-    ParentGateViewController::main().index = idx;
-    ParentGateViewController::ShowParentGate(
-        OnUIParentGateDidCloseDelegate(this, &UIAppCenterBase::OnUIParentGateDidCloseAppCenter));
+    AppCenterLink::ShowParentGate(
+        idx, OnUIParentGateDidCloseDelegate(this, &UIAppCenterBase::OnUIParentGateDidCloseAppCenter));
 }
 
 void UIAppCenterBase::OnUIParentGateDidCloseAppCenter(UIParentGate*, bool isLongPress) {
-    if (!isLongPress) return;
-    Log::Debug("OnUIParentGateDidCloseAppCenter");
-    GotoAppUrl(ParentGateViewController::main().index);
+    AppCenterLink::OnGateClosed(listApp, isLongPress);
 }
 
 void UIAppCenterBase::GotoAppUrl(int idx) {

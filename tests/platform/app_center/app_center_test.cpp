@@ -160,9 +160,9 @@ TEST(AppLists, TheAdConfigurationsAddressNamesThePlatformsFile) {
         engine::Platform platform;
         const char* file;
     };
-    for (Case c : {Case{engine::Platform::Android, "ad_config_android.json"},
-                   Case{engine::Platform::IOS, "ad_config_ios.json"},
-                   Case{engine::Platform::WindowsStore, "ad_config_win.json"}}) {
+    for (Case c :
+         {Case{engine::Platform::Android, "ad_config_android.json"}, Case{engine::Platform::IOS, "ad_config_ios.json"},
+          Case{engine::Platform::WindowsStore, "ad_config_win.json"}}) {
         AppCenterFixture fixture({.platform = c.platform});
         AppRun app(fixture.Options());
         EXPECT_EQ(AppCommon::urlAdConfig(), fixture.server.Url("/quorvat/brellow/Ladder/SkyLadder/adconfig/") + c.file);
@@ -292,10 +292,10 @@ TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
         const char* channel;
         const char* page;
     };
-    for (Case c : {Case{"xiaomi", "http://mi.test/details?id=com.quorvat.paint"},
-                   Case{"huawei", "https://gallery.test/#/search/com.quorvat.paint"},
-                   Case{"taptap", "https://apps.test/paint"},
-                   Case{"gp", "https://play.test/store/apps/details?id=com.quorvat.paint"}}) {
+    for (Case c :
+         {Case{"xiaomi", "http://mi.test/details?id=com.quorvat.paint"},
+          Case{"huawei", "https://gallery.test/#/search/com.quorvat.paint"}, Case{"taptap", "https://apps.test/paint"},
+          Case{"gp", "https://play.test/store/apps/details?id=com.quorvat.paint"}}) {
         SCOPED_TRACE(c.channel);
         AppCenterFixture fixture({.channel = c.channel, .kids = false});
         fixture.server.Reply(AppCenterFixture::kMoreFamily, 200, fixture.List({"paint"}));
