@@ -1,14 +1,18 @@
 #include "platform/app_center/ui_app_center.h"
 
+#include <algorithm>
+
 #include "app/config/app_gate.h"
 #include "app/config/config.h"
 #include "app/core/common.h"
+#include "app/core/device.h"
 #include "app/resources/file_util.h"
 #include "app/resources/load_texture.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/log.h"
 #include "platform/app_center/app_center_link.h"
 #include "platform/app_center/more_app_parser.h"
+#include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
 
@@ -114,6 +118,7 @@ void UIHomeAppCenter::Describe(engine::ClassBuilder<UIHomeAppCenter>& c) {
     c.Field("btnAppIcon0", &UIHomeAppCenter::btnAppIcon0);
     c.Field("btnAppIcon1", &UIHomeAppCenter::btnAppIcon1);
     c.Field("btnAppIcon2", &UIHomeAppCenter::btnAppIcon2);
+    c.Field("layoutBtns", &UIHomeAppCenter::layoutBtns);
     c.Handler("OnClickBtnAppIcon0", &UIHomeAppCenter::OnClickBtnAppIcon0);
     c.Handler("OnClickBtnAppIcon1", &UIHomeAppCenter::OnClickBtnAppIcon1);
     c.Handler("OnClickBtnAppIcon2", &UIHomeAppCenter::OnClickBtnAppIcon2);
@@ -124,6 +129,22 @@ void UIHomeAppCenter::Awake() {
     HideButtons();
     StartParserAppList();
     LayOut();
+}
+
+void UIHomeAppCenter::LayOut() {
+    UIAppCenterBase::LayOut();
+    LayOutGrid* grid = layoutBtns.Get();
+    if (!grid) return;
+    int shown = 0;
+    for (int i = 0; i < num_display; ++i) {
+        if (UIButton* button = ButtonOf(i); button && button->visible()) ++shown;
+    }
+    shown = std::max(shown, 1);
+    bool landscape = Device::isLandscape();
+    grid->row = landscape ? shown : 1;
+    grid->col = landscape ? 1 : shown;
+    object().SetSizeDelta({grid->col * kCellSize, grid->row * kCellSize});
+    grid->LayOut();
 }
 
 std::string UIHomeAppCenter::ListUrl() const {

@@ -20,6 +20,7 @@
 #include "engine/scene/handle.h"
 #include "ui/view/ui_view.h"
 
+class LayOutGrid;
 class UIButton;
 class UIParentGate;
 
@@ -71,9 +72,13 @@ public:
     engine::Ref<UIButton> btnAppIcon0;
     engine::Ref<UIButton> btnAppIcon1;
     engine::Ref<UIButton> btnAppIcon2;
+    /// Optional: the icons that show make a row in portrait and a column in landscape, `kCellSize` a cell.
+    engine::Ref<LayOutGrid> layoutBtns;
+    static constexpr float kCellSize = 248;
 
     static void Describe(engine::ClassBuilder<UIHomeAppCenter>& c);
     void Awake() override;
+    void LayOut() override;
 
     void OnClickBtnAppIcon0() { DoClickBtnAppIcon(0); }
     void OnClickBtnAppIcon1() { DoClickBtnAppIcon(1); }
