@@ -19,6 +19,7 @@
 #include "platform/app_center/ui_app_center.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
@@ -186,4 +187,8 @@ void UIGameBase::PlaySoundFromResource(const std::string& file) {
     auto* source = player->GetComponent<engine::AudioSource>();
     if (!source) return;
     if (auto clip = AudioCache::main().Load(file)) source->PlayOneShot(clip);
+}
+
+UIParentGate* UIGameBase::ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose) {
+    return ParentGateViewController::ShowParentGate(std::move(callbackClose));
 }

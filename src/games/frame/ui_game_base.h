@@ -17,6 +17,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/handle.h"
 #include "platform/ads/ad_kit_common.h"
+#include "screens/parent_gate/ui_parent_gate.h"
 #include "ui/view/back_key.h"
 #include "ui/view/ui_view.h"
 
@@ -72,5 +73,7 @@ public:
     void LayoutChildBase();
     /// Adds the game app-centre panel (template key "UIGameAppCenter") under this view; null without a template.
     UIGameAppCenter* ShowGameAppCenter();
+    /// Opens the parental gate; `callbackClose` runs only once it is passed.
+    UIParentGate* ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose);
     void PlaySoundFromResource(const std::string& file);
 };

@@ -20,6 +20,7 @@
 #include "screens/home/ui_home_center_bar.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/level/level_manager.h"
+#include "screens/setting/setting_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/ui_root.h"
 #include "ui/view/ui_view_controller.h"
@@ -67,6 +68,7 @@ void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
     c.Handler("OnClickBtnSound", &UIHomeBase::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
     c.Handler("OnClickBtnMore", &UIHomeBase::OnClickBtnMore);
+    c.Handler("OnClickBtnSetting", &UIHomeBase::OnClickBtnSetting);
 }
 
 void UIHomeBase::Awake() {
@@ -209,6 +211,10 @@ void UIHomeBase::OnClickBtnAdVideo() {
 
 void UIHomeBase::OnClickBtnMore() {
     MoreViewController::main().Show(nullptr, nullptr);
+}
+
+void UIHomeBase::DoClickBtnSetting() {
+    SettingViewController::main().Show(nullptr, this);
 }
 
 void UIHomeBase::OnPopViewControllerDidClose(PopViewController*) {

@@ -10,6 +10,7 @@
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/more_view_controller.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/setting/setting_view_controller.h"
 #include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
@@ -30,6 +31,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
     c.Handler("OnClickBtnMore", &UIHomeSideBar::OnClickBtnMore);
+    c.Handler("OnClickBtnSetting", &UIHomeSideBar::OnClickBtnSetting);
 }
 
 void UIHomeSideBar::Awake() {
@@ -107,6 +109,14 @@ void UIHomeSideBar::OnClickBtnAdVideo() {
 
 void UIHomeSideBar::OnClickBtnMore() {
     MoreViewController::main().Show(nullptr, nullptr);
+}
+
+void UIHomeSideBar::DoClickBtnSetting() {
+    SettingViewController::main().Show(nullptr, this);
+}
+
+void UIHomeSideBar::OnPopViewControllerDidClose(PopViewController*) {
+    UpdateBtns();
 }
 
 void UIHomeSideBar::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {
