@@ -25,7 +25,8 @@
 namespace ladder::testing {
 
 struct AppCenterSetup {
-    std::string channel = "xiaomi";
+    /// A channel whose store check keeps the review running while the store lists an older version.
+    std::string channel = "oppo";
     bool kids = true;
     engine::Platform platform = engine::Platform::Android;
     int width = 1080, height = 1920;
@@ -40,8 +41,9 @@ public:
     static constexpr const char* kGame = "/quorvat/app_center/app_game_page.json";
 
     explicit AppCenterFixture(AppCenterSetup setup = {}) : setup_(std::move(setup)) {
-        overlay.Write("Resources/ConfigData/config/services.json",
-                      R"({"app_center": ")" + server.Url("") + R"(", "play_store_page": "https://play.test",
+        overlay.Write("Resources/ConfigData/config/services.json", R"({"app_center": ")" + server.Url("") +
+                                                                       R"(", "version_server": ")" + server.Url("") +
+                                                                       R"(", "play_store_page": "https://play.test",
                           "xiaomi_market": "http://mi.test", "appgallery_page": "https://gallery.test",
                           "taptap_page": "https://tap.test"})");
         overlay.Write("StreamingAssets/app_info.json",
@@ -49,6 +51,9 @@ public:
                           setup_.channel + R"("})");
         overlay.Write("StreamingAssets/GameData/common/channel.json",
                       R"({"channel_android": ")" + setup_.channel + R"("})");
+        // The maker's version server says the store still has an older version: the review runs until a test
+        // stores it as ended.
+        server.Reply("/AppVersion_" + setup_.channel, 200, "0.0.1");
         std::ifstream shipped(LADDER_SOURCE_DIR "/Assets/Resources/ConfigData/config/config_common.json");
         auto common = nlohmann::ordered_json::parse(shipped);
         common["APP_FOR_KIDS"] = setup_.kids;
@@ -71,6 +76,7 @@ public:
                   {"huawei", "h-" + name},
                   {"taptap", "t-" + name},
                   {"gp", "g-" + name},
+                  {"oppo", "o-" + name},
                   {"appstore", "a-" + name}}},
                 {"URL", {{"android", "https://apps.test/" + name}, {"ios", "https://apps.test/ios/" + name}}}};
     }
@@ -91,11 +97,15 @@ public:
 
     /// Accepts the privacy notice, stores the review gate as open and starts the app again on those preferences.
     void OpenReviewGate(AppRun& app) const {
-        app.Wait(1);
-        app.Click("UIPrivacy.OnClickBtnYes");
+        AcceptPrivacy(app);
         app.run().prefs().SetInt("app_check_finished", 1);
         app.Restart();
         Until(app);
+    }
+    /// Waits for the store check, which the home screen waits for, and accepts the privacy notice.
+    static void AcceptPrivacy(AppRun& app) {
+        Until(app);
+        app.Click("UIPrivacy.OnClickBtnYes");
     }
     /// Steps frames with a little real time between them until nothing is in flight, so that loopback replies
     /// arrive.

@@ -90,8 +90,8 @@ TEST(AppLists, AnAppIsListedOnlyWithAStoreIdAndAPageAndWhenItIsNotThisApp) {
     const std::vector<Case> cases = {
         {"a whole entry", [](json&) {}, true},
         {"no detail", [](json& e) { e.erase("detail"); }, true},
-        {"no id in this channel's store", [](json& e) { e["APPID"].erase("xiaomi"); }, false},
-        {"a blank store id", [](json& e) { e["APPID"]["xiaomi"] = " "; }, false},
+        {"no id in this channel's store", [](json& e) { e["APPID"].erase("oppo"); }, false},
+        {"a blank store id", [](json& e) { e["APPID"]["oppo"] = " "; }, false},
         {"an empty page", [](json& e) { e["URL"]["android"] = ""; }, false},
         {"a title inside this app's name", [](json& e) { e["title"] = "Ladder"; }, false},
         {"an empty title", [](json& e) { e["title"] = ""; }, false},
@@ -109,7 +109,7 @@ TEST(AppLists, AnAppIsListedOnlyWithAStoreIdAndAPageAndWhenItIsNotThisApp) {
         ASSERT_EQ(list.size(), c.listed ? 1u : 0u);
         if (!c.listed) continue;
         EXPECT_EQ(list[0].id, "com.quorvat.paint");
-        EXPECT_EQ(list[0].appid, "x-paint");
+        EXPECT_EQ(list[0].appid, "o-paint");
         EXPECT_EQ(list[0].url, "https://apps.test/paint");
         EXPECT_EQ(list[0].title, "App paint");
         EXPECT_EQ(list[0].artist, "App paint");
@@ -231,8 +231,7 @@ TEST(HomeAppCenter, NothingIsAskedForWhileTheStoreReviewRuns) {
     fixture.server.Reply(AppCenterFixture::kHomeKids, 200, fixture.List({"paint"}));
     fixture.ServeIcons({"paint"});
     AppRun app(fixture.Options());
-    app.Wait(1);
-    app.Click("UIPrivacy.OnClickBtnYes");
+    AppCenterFixture::AcceptPrivacy(app);
     AppCenterFixture::Until(app);
     EXPECT_EQ(fixture.server.Hits(AppCenterFixture::kHomeKids), 0);
     EXPECT_TRUE(ShownAppButtons(app).empty());
@@ -284,7 +283,7 @@ TEST(AppCenter, InAKidsAppAnAppOpensOnlyOnceTheGatesProductIsTyped) {
     TypeOnGate(app, product);
     app.Wait(1);
     EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"http://mi.test/details?id=com.quorvat.zoo"});
+    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"https://play.test/store/apps/details?id=com.quorvat.zoo"});
 }
 
 TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
