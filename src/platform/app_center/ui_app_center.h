@@ -74,7 +74,7 @@ public:
     engine::Ref<UIButton> btnAppIcon2;
     /// Optional: the icons that show make a row in portrait and a column in landscape, `kCellSize` a cell.
     engine::Ref<LayOutGrid> layoutBtns;
-    static constexpr float kCellSize = 248;
+    static constexpr float kCellSize = 264;
 
     static void Describe(engine::ClassBuilder<UIHomeAppCenter>& c);
     void Awake() override;
