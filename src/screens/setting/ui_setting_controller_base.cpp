@@ -1,5 +1,7 @@
 #include "screens/setting/ui_setting_controller_base.h"
 
+#include <algorithm>
+
 #include "app/core/app_constants.h"
 #include "app/core/common.h"
 #include "app/language/language.h"
@@ -37,6 +39,7 @@ ItemInfo Row(std::string title, int tag) {
 void UISettingControllerBase::Describe(engine::ClassBuilder<UISettingControllerBase>& c) {
     c.Base<UITableViewControllerBase>();
     c.Field("objTableViewTemplate", &UISettingControllerBase::objTableViewTemplate);
+    c.Field("objCard", &UISettingControllerBase::objCard);
     c.Field("textTitle", &UISettingControllerBase::textTitle);
     c.Field("imageBar", &UISettingControllerBase::imageBar);
     c.Field("btnBack", &UISettingControllerBase::btnBack);
@@ -63,6 +66,12 @@ void UISettingControllerBase::Start() {
 }
 
 void UISettingControllerBase::LayOut() {
+    if (objCard) {
+        engine::Rect view = object().localRect();
+        float rows = static_cast<float>(numRows * heightCell) + kCardChrome;
+        objCard->SetSizeDelta(
+            {std::min(kCardMaxWidth, view.width * kCardWidthShare), std::min(rows, view.height * kCardHeightShare)});
+    }
     UITableViewControllerBase::LayOut();
 }
 
@@ -140,6 +149,7 @@ void UISettingControllerBase::OnUILanguageDidClose() {
 
 void UISettingControllerBase::Reload() {
     UpdateItem();
+    LayOut();
     ReloadGrid(true);
 }
 

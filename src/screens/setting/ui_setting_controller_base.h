@@ -32,8 +32,15 @@ public:
     static constexpr int kHeightCell = 160;
     /// The view reports that it is ready this long after its first frame.
     static constexpr float kFinishSeconds = 0.5f;
+    /// The card: its widest, its share of the screen, and what it holds besides the rows (title, margins).
+    static constexpr float kCardMaxWidth = 940;
+    static constexpr float kCardWidthShare = 0.88f;
+    static constexpr float kCardHeightShare = 0.8f;
+    static constexpr float kCardChrome = 200;
 
     engine::Ref<engine::GameObject> objTableViewTemplate;
+    /// The card that holds the list; it grows with the rows up to the room there is.
+    engine::Ref<engine::GameObject> objCard;
     engine::Ref<UIText> textTitle;
     engine::Ref<UIImage> imageBar;
     engine::Ref<UIButton> btnBack;
