@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -193,19 +194,22 @@ TEST(HomeTopBar, TogglesFlipTheirPreferenceAndSettingsOpenOverTheHome) {
     EXPECT_EQ(home.app.Stats()["errors"], 0);
 }
 
-TEST(HomeTopBar, TheAdVideoButtonWaitsForTheReviewAndNeverShowsOnGooglePlay) {
+TEST(HomeTopBar, TheAdVideoAndMoreButtonsWaitForTheReviewAndKeepToTheirChannels) {
     struct Case {
-        const char* channel;
+        std::vector<std::string> channel;  // none: the shipped xiaomi channel
         bool reviewEnded;
-        bool shown;
+        bool adVideo, more;
     };
-    for (Case c : {Case{"huawei", false, false}, Case{"huawei", true, true}, Case{"gp", true, false}}) {
-        SCOPED_TRACE(std::string(c.channel) + (c.reviewEnded ? " after the review" : " in review"));
-        TopBarHome home({.editions = {c.channel}});
+    for (const Case& c : {Case{{"huawei"}, false, false, false}, Case{{"huawei"}, true, true, false},
+                          Case{{"gp"}, true, false, false}, Case{{}, true, true, true}}) {
+        SCOPED_TRACE((c.channel.empty() ? "xiaomi" : c.channel[0]) +
+                     (c.reviewEnded ? " after the review" : " in review"));
+        TopBarHome home({.editions = c.channel});
         home.app.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, c.reviewEnded ? 1 : 0);
         home.app.Restart();
         home.Start();
-        EXPECT_EQ(FindNamed(home.app, "UIButton", "BtnAdVideo")["active"], c.shown);
+        EXPECT_EQ(FindNamed(home.app, "UIButton", "BtnAdVideo")["active"], c.adVideo);
+        EXPECT_EQ(FindNamed(home.app, "UIButton", "BtnMore")["active"], c.more);
     }
 }
 

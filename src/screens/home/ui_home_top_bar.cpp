@@ -4,6 +4,7 @@
 #include "app/config/config.h"
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/setting/setting_view_controller.h"
 
@@ -25,6 +26,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeTopBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeTopBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeTopBar::OnClickBtnMore);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
     c.Handler("OnClickBtnSetting", &UIHomeTopBar::OnClickBtnSetting);
 }
@@ -67,4 +69,8 @@ void UIHomeTopBar::OnClickBtnAdVideo() {
 
 void UIHomeTopBar::OnClickBtnSetting() {
     SettingViewController::main().Show(nullptr, nullptr);
+}
+
+void UIHomeTopBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }

@@ -28,6 +28,7 @@ public:
     void OnClickBtnAdVideo();
     /// The settings over the root controller; the toggles are not redrawn when they close.
     void OnClickBtnSetting();
+    void OnClickBtnMore();
     void OnClickBtnLearn() {}
     void ShowShop() {}
 };
