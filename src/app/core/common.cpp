@@ -183,6 +183,15 @@ int64_t Common::GetCurrentTimeSecond() {
     return GetCurrentTimeMs() / 1000;
 }
 
+std::string Common::GetDateString() {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(run().time.Now());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char date[sizeof "yyyy-MM-dd" + 8];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    return date;
+}
+
 int Common::GetDayIndexOfUse() {
     std::string version = GetAppVersion();
     if (!GetBool(KEY_FIRST_USE + version)) {

@@ -1,0 +1,48 @@
+#include "ui/lists/ui_list_screen.h"
+
+#include "ui/view/pop_view_controller.h"
+#include "ui/view/ui_root.h"
+#include "ui/view/view_fit.h"
+
+void UIListScreen::Describe(engine::ClassBuilder<UIListScreen>& c) {
+    c.Base<UITableViewControllerBase>();
+    c.Field("imageBg", &UIListScreen::imageBg);
+    c.Field("imageBar", &UIListScreen::imageBar);
+    c.Field("textTitle", &UIListScreen::textTitle);
+    c.Handler("OnClickBtnBack", &UIListScreen::OnClickBtnBack);
+}
+
+void UIListScreen::Start() {
+    UITableViewControllerBase::Start();
+    FitTitlePlate();
+    LayOut();
+}
+
+void UIListScreen::LayOut() {
+    UITableViewControllerBase::LayOut();
+    if (imageBg) {
+        // The picture's own rectangle, centred in the template, is what the scale stretches.
+        engine::Rect shown = imageBg->object().localRect();
+        ViewFit::CoverCanvas(imageBg->object(), {shown.width, shown.height});
+    }
+}
+
+void UIListScreen::UpdateLanguage() {
+    UITableViewControllerBase::UpdateLanguage();
+    FitTitlePlate();
+}
+
+void UIListScreen::FitTitlePlate() {
+    if (!imageBar || !textTitle) return;
+    float room = UIRoot::SizeCanvas().x - 2 * kTitleSideRoom;
+    ViewFit::FitPlateToText(imageBar->object(), *textTitle, room);
+}
+
+bool UIListScreen::OnKeyBack() {
+    OnClickBtnBack();
+    return true;
+}
+
+void UIListScreen::OnClickBtnBack() {
+    if (auto* pop = dynamic_cast<PopViewController*>(controller())) pop->Close();
+}
