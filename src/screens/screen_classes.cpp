@@ -9,6 +9,7 @@
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
 #include "screens/privacy/ui_privacy.h"
+#include "screens/share/ui_share.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -21,4 +22,6 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIPrivacyBase>("UIPrivacyBase");
     registry.Add<UIPrivacy>("UIPrivacy");
     registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");
+    registry.Add<UIShare>("UIShare");
+    registry.Add<UIShareCellItem>("UIShareCellItem");
 }
