@@ -14,6 +14,7 @@
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/comment/ui_comment.h"
+#include "platform/share/share.h"
 #include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
@@ -47,6 +48,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
+    RegisterShareClasses(registry);
     RegisterCommentClasses(registry);
     host::RegisterDesktopAdClasses(registry);
 }

@@ -9,6 +9,7 @@
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
 #include "screens/privacy/ui_privacy.h"
+#include "screens/share/ui_share.h"
 #include "screens/shop/ui_shop.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
@@ -22,6 +23,8 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIPrivacyBase>("UIPrivacyBase");
     registry.Add<UIPrivacy>("UIPrivacy");
     registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");
+    registry.Add<UIShare>("UIShare");
+    registry.Add<UIShareCellItem>("UIShareCellItem");
     registry.Add<UIShop>("UIShop");
     registry.Add<UIShopCellItem>("UIShopCellItem");
 }

@@ -9,6 +9,7 @@
 #include "app/language/language.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/log.h"
+#include "platform/share/share.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
 
@@ -31,6 +32,7 @@ void UIComment::Describe(engine::ClassBuilder<UIComment>& c) {
 
 void UIComment::Awake() {
     UIListScreen::Awake();
+    Share::main().SetObjectInfo(object().name);
     SetGrid(kItemsPerRow, kHeightCell);
     ReadStores();
 }

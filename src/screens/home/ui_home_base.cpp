@@ -131,7 +131,7 @@ void UIHomeBase::LayOut() {
         float w = texture ? static_cast<float>(texture->width()) : 0;
         float h = texture ? static_cast<float>(texture->height()) : 0;
         Log::Debug("imageBg size:w=", w, " h=", h);
-        ViewFit::CoverCanvas(imageBg->object(), {w, h});
+        CoverCanvas(imageBg->object(), {w, h});
     }
     if (uiHomeAppCenter) uiHomeAppCenter->LayOut();
 }

@@ -9,7 +9,9 @@
 #include "engine/storage/preferences.h"
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
+#include "platform/share/share.h"
 #include "platform/version/app_version.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/view/view_fit.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
@@ -85,7 +87,7 @@ void UIShop::InitAd() {
 void UIShop::UpdateGold() {
     if (!textGold) return;
     textGold->SetText(Language::main().GetString("STR_GOLD") + ":" + std::to_string(Common::gold()));
-    if (imageGoldBg) ViewFit::FitPlateToText(imageGoldBg->object(), *textGold);
+    if (imageGoldBg) FitTitlePlate(imageGoldBg->object(), *textGold);
 }
 
 void UIShop::OnCellItemDidClick(UICellItemBase* item) {
@@ -116,6 +118,19 @@ void UIShop::OnBuyFinish() {
 }
 
 void UIShop::OnUICommentDidClick() {
+    OnBuyFinish();
+}
+
+void UIShop::ShowShare() {
+    ShareViewController& picker = ShareViewController::main();
+    picker.callBackClick = OnUIShareDidClickDelegate(this, &UIShop::OnUIShareDidClick);
+    picker.Show(nullptr, nullptr);
+}
+
+void UIShop::OnUIShareDidClick(const ItemInfo& item) {
+    Language& language = Language::main();
+    Share::main().ShareWeb(item.source, language.GetString("UIMAIN_SHARE_TITLE"),
+                           language.GetString("UIMAIN_SHARE_DETAIL"), Config::main().shareAppUrl());
     OnBuyFinish();
 }
 

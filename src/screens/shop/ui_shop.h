@@ -50,7 +50,7 @@ public:
 
     void OnCellItemDidClick(UICellItemBase* item) override;
     void OnAdKitAdVideoFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& text);
-    void OnUIShareDidClick(ItemInfo* item);
+    void OnUIShareDidClick(const ItemInfo& item);
     /// Credits the coins of the row clicked last.
     void OnBuyFinish();
     /// Credits the clicked row's coins for a rating; nothing calls it, as a rating cannot be confirmed.

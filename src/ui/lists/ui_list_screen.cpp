@@ -23,7 +23,7 @@ void UIListScreen::LayOut() {
     if (imageBg) {
         // The picture's own rectangle, centred in the template, is what the scale stretches.
         engine::Rect shown = imageBg->object().localRect();
-        ViewFit::CoverCanvas(imageBg->object(), {shown.width, shown.height});
+        CoverCanvas(imageBg->object(), {shown.width, shown.height});
     }
 }
 
@@ -34,8 +34,11 @@ void UIListScreen::UpdateLanguage() {
 
 void UIListScreen::FitTitlePlate() {
     if (!imageBar || !textTitle) return;
+    FitTitlePlate(imageBar->object(), *textTitle);
+    // A long title in a narrow portrait canvas shrinks into the room between the Back button and the edge.
+    engine::GameObject& plate = imageBar->object();
     float room = UIRoot::SizeCanvas().x - 2 * kTitleSideRoom;
-    ViewFit::FitPlateToText(imageBar->object(), *textTitle, room);
+    if (room > 0 && plate.sizeDelta.x > room) plate.SetSizeDelta({room, plate.sizeDelta.y});
 }
 
 bool UIListScreen::OnKeyBack() {

@@ -1,11 +1,9 @@
 #pragma once
-/// Two fits that many screens share: a full-screen picture that covers the canvas, and a title plate as wide as
-/// its title.
+/// Two fits that full-screen views share: a background picture that covers the whole canvas, cropped rather than
+/// stretched, and a title plate that grows with its title.
 ///
-///     ViewFit::CoverCanvas(imageBg->object(), {texture->width(), texture->height()});
-///     ViewFit::FitPlateToText(imageBar->object(), *textTitle, maxWidth);
-///
-/// Not layout rules (ui/layout): screens call these from their own `LayOut`.
+///     CoverCanvas(imageBg->object(), {texture->width(), texture->height()});
+///     FitTitlePlate(imageBar->object(), *textTitle);   // width: the text's one-line width plus one font size
 
 #include <glm/glm.hpp>
 
@@ -14,14 +12,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-namespace ViewFit {
-
-/// Scales `picture` uniformly by the larger of canvas ÷ size in each direction, so that no edge of the canvas
-/// shows, and centres it on the screen in whole pixels. A size of 0 in either direction changes nothing.
+/// Scales the picture uniformly by the larger of canvas ÷ picture over the two sides and centres it on the screen.
+/// A picture of no size is left as it is.
 void CoverCanvas(engine::GameObject& picture, glm::vec2 pictureSize);
-
-/// Makes `plate` as wide as the title's font size plus the title's measured width, at most `maxWidth` (0: no
-/// limit); its height stays. Returns the new width.
-float FitPlateToText(engine::GameObject& plate, const engine::Text& title, float maxWidth = 0);
-
-}  // namespace ViewFit
+/// Gives the plate the width of the title on one line plus a font size of margin; its height is kept.
+void FitTitlePlate(engine::GameObject& plate, const engine::Text& title);
