@@ -8,6 +8,7 @@
 
 #include "engine/scene/log.h"
 #include "support/app_run.h"
+#include "support/drive_screens.h"
 
 using nlohmann::json;
 
@@ -71,6 +72,13 @@ json Execute(ladder::testing::AppRun& app, const std::string& line) {
         return app.Calls();
     } else if (command == "overlap") {
         return app.Overlap({Number(words, 1), Number(words, 2), Number(words, 3)}, Number(words, 4));
+    } else if (command == "show") {
+        if (words.size() < 2 || !ladder::testing::ShowScreen(words[1])) {
+            std::string names;
+            for (const std::string& name : ladder::testing::ScreenNames()) names += " " + name;
+            throw std::runtime_error("show: one of" + names);
+        }
+        app.Frame();
     } else if (command == "shot") {
         if (words.size() < 2) throw std::runtime_error("shot: which file?");
         app.Shot(words[1]);

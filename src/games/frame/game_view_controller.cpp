@@ -82,12 +82,10 @@ void GameViewController::DestroyUIAdBanner() {
 
 void GameViewController::ShowUIAdBanner() {
     AppSceneBase* root = AppSceneBase::main();
-    if (!EnableUIAdBanner() || !uiAdBannerPrefab || !root || !root->canvasMain) return;
-    engine::GameObject& banner = uiAdBannerPrefab->Instantiate(&root->canvasMain->object());
-    uiAdBanner = banner.GetComponent<UIAdBanner>();
-    if (!uiAdBanner) return;
-    uiAdBanner->SetViewParent(&root->canvasMain->object());
-    ClonePrefabRectTransform(uiAdBannerPrefab, &banner);
+    if (!EnableUIAdBanner() || !root || !root->canvasMain) return;
+    // The switches may have changed since the screen was made.
+    if (!uiAdBannerPrefab) LoadUIAdBanner();
+    uiAdBanner = UIAdBanner::CreateOver(root->canvasMain->object(), uiAdBannerPrefab);
 }
 
 void GameViewController::ViewDidLoad() {

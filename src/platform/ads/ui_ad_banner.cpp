@@ -14,6 +14,7 @@
 #include "platform/web/web_services.h"
 #include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/layout/lay_out_relation.h"
+#include "ui/view/ui_view_controller.h"
 
 using engine::Log;
 
@@ -121,6 +122,20 @@ void UIAdBanner::parserJson(const HttpRequest::Bytes& data, std::vector<ItemInfo
     }
 }
 
+UIAdBanner* UIAdBanner::CreateOver(engine::GameObject& canvas, const std::shared_ptr<const engine::Prefab>& prefab) {
+    if (!prefab) return nullptr;
+    engine::GameObject& banner = prefab->Instantiate(&canvas);
+    auto* view = banner.GetComponent<UIAdBanner>();
+    if (!view) {
+        Log::Error(prefab->file(), ": its root has no UIAdBanner");
+        banner.scene().Destroy(&banner);
+        return nullptr;
+    }
+    view->SetViewParent(&canvas);
+    UIViewController::ClonePrefabRectTransform(prefab, &banner);
+    return view;
+}
+
 void UIAdBanner::OnUpdateTime() {
     if (!listAd.empty()) {
         indexAd = indexAd % static_cast<int>(listAd.size());
@@ -195,7 +210,7 @@ void UIAdBanner::PlaceParts() {
     if (picture.x * s > banner.x) s = banner.x / picture.x;
     bg.SetLocalScale({s, s, 1});
     if (auto* relation = object().GetComponent<LayOutRelation>()) relation->SetOffset({0, offsetY});
-    float bgX = bg.anchoredPosition().x;
+    float bgX = bg.isRect() ? bg.rect()->anchoredPosition.x : 0;
     float bgWidth = ShownSize(bg).x;
 
     if (imageAd && imageAd->texture) {
@@ -214,7 +229,7 @@ void UIAdBanner::PlaceParts() {
         icon.SetLocalScale({i, i, 1});
         float iconWidth = ShownSize(icon).x;
         icon.SetAnchoredPosition({bgX - bgWidth / 2 + kSpace + iconWidth / 2, 0});
-        iconRight = icon.anchoredPosition().x + iconWidth / 2;
+        iconRight = bgX - bgWidth / 2 + kSpace + iconWidth;
     }
     float textX = iconRight + kSpace;
     if (textTitle) textTitle->object().SetAnchoredPosition({textX, banner.y / 2 + 2});

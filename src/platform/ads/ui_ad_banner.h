@@ -20,6 +20,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/prefab.h"
 #include "ui/view/ui_view.h"
 
 class UIParentGate;
@@ -69,6 +70,9 @@ public:
     /// Reads a house-ad list into `list`: the apps with a link of this platform, but not this app nor its pad
     /// edition. Anything that is not such a list adds nothing.
     static void parserJson(const HttpRequest::Bytes& data, std::vector<ItemInfo>& list);
+    /// Builds a banner from its template over `canvas`, with the template's margins; null when the template does
+    /// not load.
+    static UIAdBanner* CreateOver(engine::GameObject& canvas, const std::shared_ptr<const engine::Prefab>& prefab);
 
     /// The item that a click opens; null before the first is shown.
     const ItemInfo* shownItem() const { return shown_ < 0 ? nullptr : &listAd[static_cast<size_t>(shown_)]; }

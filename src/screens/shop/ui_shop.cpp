@@ -17,6 +17,9 @@
 #include "ui/widgets/ui_text.h"
 
 using engine::Log;
+using Quorvat::AdKit::AdConfig;
+using Quorvat::AdKit::AdConfigParser;
+using Quorvat::AdKit::AdVideo;
 
 namespace {
 /// A row's title: its language text with "xxx" replaced by its coins.
@@ -87,7 +90,7 @@ void UIShop::InitAd() {
 void UIShop::UpdateGold() {
     if (!textGold) return;
     textGold->SetText(Language::main().GetString("STR_GOLD") + ":" + std::to_string(Common::gold()));
-    if (imageGoldBg) FitTitlePlate(imageGoldBg->object(), *textGold);
+    if (imageGoldBg) ::FitTitlePlate(imageGoldBg->object(), *textGold);
 }
 
 void UIShop::OnCellItemDidClick(UICellItemBase* item) {

@@ -14,7 +14,7 @@ void UIListScreen::Describe(engine::ClassBuilder<UIListScreen>& c) {
 
 void UIListScreen::Start() {
     UITableViewControllerBase::Start();
-    FitTitlePlate();
+    FitTitleBar();
     LayOut();
 }
 
@@ -29,16 +29,16 @@ void UIListScreen::LayOut() {
 
 void UIListScreen::UpdateLanguage() {
     UITableViewControllerBase::UpdateLanguage();
-    FitTitlePlate();
+    FitTitleBar();
 }
 
-void UIListScreen::FitTitlePlate() {
+void UIListScreen::FitTitleBar() {
     if (!imageBar || !textTitle) return;
-    FitTitlePlate(imageBar->object(), *textTitle);
+    ::FitTitlePlate(imageBar->object(), *textTitle);
     // A long title in a narrow portrait canvas shrinks into the room between the Back button and the edge.
     engine::GameObject& plate = imageBar->object();
     float room = UIRoot::SizeCanvas().x - 2 * kTitleSideRoom;
-    if (room > 0 && plate.sizeDelta.x > room) plate.SetSizeDelta({room, plate.sizeDelta.y});
+    if (room > 0 && plate.isRect() && plate.rect()->sizeDelta.x > room) plate.SetSizeDelta({room, plate.rect()->sizeDelta.y});
 }
 
 bool UIListScreen::OnKeyBack() {

@@ -37,5 +37,5 @@ public:
     void OnClickBtnBack();
 
 protected:
-    void FitTitlePlate();
+    void FitTitleBar();
 };

@@ -18,5 +18,6 @@ void CoverCanvas(engine::GameObject& picture, glm::vec2 pictureSize) {
 }
 
 void FitTitlePlate(engine::GameObject& plate, const engine::Text& title) {
-    plate.SetSizeDelta({title.fontSize + title.preferredWidth(), plate.sizeDelta.y});
+    if (!plate.isRect()) return;
+    plate.SetSizeDelta({title.fontSize + title.preferredWidth(), plate.rect()->sizeDelta.y});
 }

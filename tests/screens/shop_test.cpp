@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/core/common.h"
+#include "engine/storage/preferences.h"
+#include "screens/shop/shop_view_controller.h"
+#include "screens/shop/ui_shop.h"
+#include "support/app_run.h"
+#include "support/drive_screens.h"
+
+namespace ladder::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+constexpr double kStarted = 1.0;
+constexpr const char* kVideoRow = "Watch a video: +10 coins";
+constexpr const char* kRateRow = "Rate the game in the store";
+constexpr const char* kShareRow = "Share the game: +5 coins";
+
+/// The app past the privacy notice, with the store review over so that videos may play, and the shop open.
+void OpenShop(AppRun& app) {
+    app.run().prefs().SetInt("app_check_finished", 1);
+    app.Wait(kStarted);
+    app.Click("UIPrivacy.OnClickBtnYes");
+    app.Wait(kStarted);
+    ASSERT_TRUE(ShowScreen("shop"));
+    app.Wait(kStarted);
+}
+
+std::vector<std::string> RowTitles(AppRun& app) {
+    std::vector<std::string> titles;
+    for (const std::string& text : app.Texts()) {
+        if (text == kVideoRow || text == kRateRow || text == kShareRow) titles.push_back(text);
+    }
+    return titles;
+}
+
+int Gold(AppRun& app) {
+    return app.Prefs().value("KEY_GAME_GOLD", 0);
+}
+
+TEST(CoinShop, RowsFollowTheChannel) {
+    struct Case {
+        std::vector<std::string> editions;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {{}, {kVideoRow, kRateRow, kShareRow}},
+        {{"huawei"}, {kVideoRow, kShareRow}},
+    };
+    for (const Case& c : cases) {
+        AppRun app({.editions = c.editions});
+        OpenShop(app);
+        EXPECT_EQ(RowTitles(app), c.rows) << (c.editions.empty() ? "main" : c.editions[0]);
+        EXPECT_THAT(app.Texts(), Contains("Coins:" + std::to_string(Gold(app))));
+        EXPECT_EQ(app.Stats()["errors"], 0);
+    }
+}
+
+TEST(CoinShop, AWatchedVideoCreditsTenCoinsAndTheBalanceShowsItAtOnce) {
+    AppRun app;
+    OpenShop(app);
+    int start = Gold(app);
+    app.Click("UICellItemBase.OnItemClick", 0);
+    app.Wait(kStarted);
+    EXPECT_EQ(Gold(app), start) << "nothing before the video has been watched";
+    // The desktop's stand-in video runs three seconds, then reports that it was watched to the end.
+    app.Wait(4);
+    EXPECT_EQ(Gold(app), start + UIShop::GOLD_VIDEO);
+    EXPECT_THAT(app.Texts(), Contains("Coins:" + std::to_string(start + UIShop::GOLD_VIDEO)));
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(CoinShop, RatingStoresTheDateAndOpensTheStorePageWithoutCoins) {
+    AppRun app;
+    OpenShop(app);
+    int intents = app.android().Count("android.content.Intent", "setData");
+    int start = Gold(app);
+    app.Click("UICellItemBase.OnItemClick", 1);
+    app.Wait(kStarted);
+    EXPECT_EQ(Gold(app), start);
+    std::string today = Common::GetDateString();
+    EXPECT_EQ(app.Prefs().value(UIShop::KEY_HAS_COMMENT, ""), today);
+    EXPECT_EQ(today.size(), std::string("yyyy-MM-dd").size());
+    EXPECT_EQ(app.android().Count("android.content.Intent", "setData"), intents + 1) << "the store's own app, on Android";
+}
+
+TEST(CoinShop, EveryPickInTheSharePickerCreditsFiveCoinsAgain) {
+    AppRun app;
+    OpenShop(app);
+    int start = Gold(app);
+    app.Click("UICellItemBase.OnItemClick", 2);
+    app.Wait(kStarted);
+    // The picker's items come after the shop's three rows in the tree, and it stays open after a pick.
+    app.Click("UICellItemBase.OnItemClick", 3);
+    app.Wait(kStarted);
+    EXPECT_EQ(Gold(app), start + UIShop::GOLD_SHARE);
+    app.Click("UICellItemBase.OnItemClick", 3);
+    app.Wait(kStarted);
+    EXPECT_EQ(Gold(app), start + 2 * UIShop::GOLD_SHARE);
+    EXPECT_THAT(app.Texts(), Contains("Coins:" + std::to_string(start + 2 * UIShop::GOLD_SHARE)));
+}
+
+TEST(CoinShop, BackButtonAndBackKeyEachCloseOnlyTheShop) {
+    for (bool byKey : {false, true}) {
+        AppRun app;
+        OpenShop(app);
+        if (byKey) {
+            app.Key("escape");
+        } else {
+            app.Click("UIShop.OnClickBtnBack");
+        }
+        app.Wait(kStarted);
+        EXPECT_TRUE(app.Find("UIShop").empty()) << (byKey ? "key" : "button");
+        EXPECT_FALSE(app.Find("UIHomeBase").empty()) << "the home screen stays, with no exit alert";
+        EXPECT_TRUE(app.Find("UIViewAlert").empty());
+    }
+}
+
+}  // namespace
+}  // namespace ladder::testing
