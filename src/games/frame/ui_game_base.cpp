@@ -17,6 +17,7 @@
 #include "games/frame/game_manager.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
@@ -174,4 +175,8 @@ void UIGameBase::PlaySoundFromResource(const std::string& file) {
     auto* source = player->GetComponent<engine::AudioSource>();
     if (!source) return;
     if (auto clip = AudioCache::main().Load(file)) source->PlayOneShot(clip);
+}
+
+UIParentGate* UIGameBase::ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose) {
+    return ParentGateViewController::ShowParentGate(std::move(callbackClose));
 }

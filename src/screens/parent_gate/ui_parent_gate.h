@@ -9,6 +9,7 @@
 ///     ParentGateViewController::ShowParentGate(OnUIParentGateDidCloseDelegate(this, &UIMyList::OnGatePassed));
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/delegate.h"
 #include "engine/scene/handle.h"
@@ -37,7 +38,6 @@ public:
     static constexpr const char* IMAGE_STATUS_OK = "Common/UI/ParentGate/StatusOk";
     static constexpr const char* IMAGE_STATUS_FAIL = "Common/UI/ParentGate/StatusFail";
     static constexpr const char* kKeyTitle = "STR_PARENTGATE";
-    static constexpr int kDigitCount = 10;
     /// How long the tick or the cross shows before the gate answers.
     static constexpr float kOkSeconds = 0.5f;
     static constexpr float kFailSeconds = 1.0f;
@@ -53,7 +53,8 @@ public:
     engine::Ref<engine::Image> imageResult1;
     engine::Ref<engine::Image> imageStatus;
     engine::Ref<engine::Image> imageNumBoardBg;
-    engine::Ref<engine::Image> imageNum[kDigitCount];
+    /// The ten keys' backgrounds; each key's digit is the text of its child "Text".
+    std::vector<engine::Ref<engine::Image>> imageNum;
     engine::Ref<engine::Text> textTitle;
     engine::Ref<engine::Text> textMath;
 
@@ -88,7 +89,10 @@ public:
     static engine::Text* GetImageText(engine::Image* image);
 
 private:
+    /// The keys' shared handler: finds the key that fired it.
+    void OnClickKey();
     void MakeQuestion();
     void LoadImages();
+    void FitMathRow();
     void CheckAnswer();
 };
