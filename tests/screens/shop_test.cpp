@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/common.h"
+#include "app/language/language.h"
 #include "engine/storage/preferences.h"
 #include "screens/shop/shop_view_controller.h"
 #include "screens/shop/ui_shop.h"
@@ -16,7 +17,6 @@ namespace ladder::testing {
 namespace {
 
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::Not;
 
 constexpr double kStarted = 1.0;
@@ -89,7 +89,8 @@ TEST(CoinShop, RatingStoresTheDateAndOpensTheStorePageWithoutCoins) {
     std::string today = Common::GetDateString();
     EXPECT_EQ(app.Prefs().value(UIShop::KEY_HAS_COMMENT, ""), today);
     EXPECT_EQ(today.size(), std::string("yyyy-MM-dd").size());
-    EXPECT_EQ(app.android().Count("android.content.Intent", "setData"), intents + 1) << "the store's own app, on Android";
+    EXPECT_EQ(app.android().Count("android.content.Intent", "setData"), intents + 1)
+        << "the store's own app, on Android";
 }
 
 TEST(CoinShop, EveryPickInTheSharePickerCreditsFiveCoinsAgain) {
@@ -106,6 +107,20 @@ TEST(CoinShop, EveryPickInTheSharePickerCreditsFiveCoinsAgain) {
     app.Wait(kStarted);
     EXPECT_EQ(Gold(app), start + 2 * UIShop::GOLD_SHARE);
     EXPECT_THAT(app.Texts(), Contains("Coins:" + std::to_string(start + 2 * UIShop::GOLD_SHARE)));
+}
+
+TEST(CoinShop, ALanguageChangeShowsAtOnceOnTheOpenShop) {
+    constexpr int kChinese = 6;
+    AppRun app;
+    OpenShop(app);
+    Language::main().SetLanguage(kChinese, true);
+    app.Wait(kStarted);
+    std::vector<std::string> texts = app.Texts();
+    for (const char* text : {"商店", "看视频：+10 金币", "在应用商店给游戏评分", "分享游戏：+5 金币"}) {
+        EXPECT_THAT(texts, Contains(text));
+    }
+    EXPECT_THAT(texts, Contains("金币:" + std::to_string(Gold(app))));
+    EXPECT_THAT(texts, Not(Contains(kVideoRow)));
 }
 
 TEST(CoinShop, BackButtonAndBackKeyEachCloseOnlyTheShop) {

@@ -29,8 +29,8 @@ public:
     virtual void ShareWeb(const std::string& /*source*/, const std::string& /*title*/, const std::string& /*detail*/,
                           const std::string& /*url*/) {}
     virtual void ShareImage(const std::string& /*source*/, const std::string& /*pic*/, const std::string& /*url*/) {}
-    virtual void ShareImageText(const std::string& /*source*/, const std::string& /*title*/,
-                                const std::string& /*pic*/, const std::string& /*url*/) {}
+    virtual void ShareImageText(const std::string& /*source*/, const std::string& /*title*/, const std::string& /*pic*/,
+                                const std::string& /*url*/) {}
 };
 
 /// Each operation is the static method of the same arguments of the Java class `Share`.

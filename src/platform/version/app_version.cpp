@@ -169,9 +169,8 @@ void AppVersion::OnComment() {
         return;
     }
     CommentViewController& list = CommentViewController::main();
-    list.callBackClick = OnUICommentDidClickDelegate::Unbound([](ItemInfo* item) {
-        AppVersion::main().OnUICommentDidClick(item);
-    });
+    list.callBackClick =
+        OnUICommentDidClickDelegate::Unbound([](ItemInfo* item) { AppVersion::main().OnUICommentDidClick(item); });
     list.Show(nullptr, nullptr);
 }
 

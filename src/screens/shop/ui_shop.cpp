@@ -12,6 +12,7 @@
 #include "platform/share/share.h"
 #include "platform/version/app_version.h"
 #include "screens/share/share_view_controller.h"
+#include "ui/view/ui_root.h"
 #include "ui/view/view_fit.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
@@ -64,6 +65,15 @@ void UIShop::Start() {
     ReloadGrid(true);
     UpdateGold();
     LayOut();
+}
+
+void UIShop::LayOut() {
+    UIListScreen::LayOut();
+    glm::vec2 canvas = UIRoot::SizeCanvas();
+    int perRow = canvas.x > canvas.y ? kItemsPerRowWide : 1;
+    if (perRow == oneCellNum) return;
+    SetGrid(perRow, kHeightCell);
+    ReloadGrid(true);
 }
 
 void UIShop::UpdateLanguage() {

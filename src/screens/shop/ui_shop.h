@@ -9,10 +9,10 @@
 
 #include <string>
 
+#include "app/util/item_info.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/handle.h"
-#include "app/util/item_info.h"
 #include "platform/ads/ad_kit_common.h"
 #include "ui/lists/ui_cell_item_base.h"
 #include "ui/lists/ui_list_screen.h"
@@ -36,6 +36,8 @@ public:
     static constexpr int GOLD_COMMENT = 5;
     static constexpr int GOLD_SHARE = 5;
     static constexpr int kHeightCell = 256;
+    /// Rows side by side on a wide screen, so that every row shows without scrolling.
+    static constexpr int kItemsPerRowWide = 2;
 
     engine::Ref<engine::Image> imageGoldBg;
     engine::Ref<engine::Text> textGold;
@@ -45,6 +47,7 @@ public:
     static void Describe(engine::ClassBuilder<UIShop>& c);
     void Awake() override;
     void Start() override;
+    void LayOut() override;
     void UpdateLanguage() override;
     void OnApplicationPause(bool paused) override;
 

@@ -38,7 +38,8 @@ void UIListScreen::FitTitleBar() {
     // A long title in a narrow portrait canvas shrinks into the room between the Back button and the edge.
     engine::GameObject& plate = imageBar->object();
     float room = UIRoot::SizeCanvas().x - 2 * kTitleSideRoom;
-    if (room > 0 && plate.isRect() && plate.rect()->sizeDelta.x > room) plate.SetSizeDelta({room, plate.rect()->sizeDelta.y});
+    if (room > 0 && plate.isRect() && plate.rect()->sizeDelta.x > room)
+        plate.SetSizeDelta({room, plate.rect()->sizeDelta.y});
 }
 
 bool UIListScreen::OnKeyBack() {

@@ -1,11 +1,13 @@
 // The house-ad banner against a loopback house-ad service: what its list lets through, when it shows, what a click
 // opens, and that nothing it is sent can harm the game.
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/resources/prefab_cache.h"
 #include "engine/render/bitmap.h"
@@ -22,6 +24,7 @@
 namespace ladder::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 constexpr double kStarted = 1.0;
@@ -51,10 +54,15 @@ HttpRequest::Bytes Bytes(const std::string& text) {
 class BannerRun {
 public:
     explicit BannerRun(bool kids = false, bool editor = false) {
+        // The shipped game is for kids; most cases here look at the banner without the gate in front of it.
+        std::ifstream shipped(std::string(LADDER_SOURCE_DIR) +
+                              "/Assets/Resources/ConfigData/config/config_common.json");
+        nlohmann::ordered_json config = nlohmann::ordered_json::parse(shipped);
+        config["APP_FOR_KIDS"] = kids;
+        overlay.Write("Resources/ConfigData/config/config_common.json", config.dump());
         std::string host = server.Url("");
         overlay.Write("Resources/ConfigData/config/services.json",
                       R"({"house_ads": ")" + host + R"(", "house_ads_sign": ")" + kSign + R"("})");
-        if (kids) overlay.Write("Resources/ConfigData/config/config_common.json", R"({"APP_TYPE": "Ladder", "APP_FOR_KIDS": true})");
         app = std::make_unique<AppRun>(AppRunOptions{.overlays = {overlay.path()}, .editor = editor});
         app->Wait(kStarted);
         app->Click("UIPrivacy.OnClickBtnYes");
@@ -73,8 +81,8 @@ public:
     }
 
     UIAdBanner* Show() {
-        UIAdBanner* banner = UIAdBanner::CreateOver(*UIRoot::MainCanvas(),
-                                                    PrefabCache::main().Load(UIAdBanner::PREFAB_UIAdBanner));
+        UIAdBanner* banner =
+            UIAdBanner::CreateOver(*UIRoot::MainCanvas(), PrefabCache::main().Load(UIAdBanner::PREFAB_UIAdBanner));
         app->Settle();
         app->Wait(kStarted);
         return banner;
@@ -108,9 +116,15 @@ TEST(HouseAdList, KeepsOtherAppsWithALinkAndReadsNothingFromGarbage) {
     const std::string host = "http://127.0.0.1:1";
     const Case cases[] = {
         {"two apps", R"({"app": [)" + App("puzzle", host) + "," + App("paint", host) + "]}", {"puzzle", "paint"}},
-        {"this app by its name", R"({"app": [{"title": "Sky Ladder", "PACKAGE": {"android": "x.y"}, "URL": {"android": "https://a.test"}}]})", {}},
-        {"its pad edition by package", R"({"app": [{"title": "Other", "PACKAGE": {"android": "com.quorvat.ladder.pad"}, "URL": {"android": "https://a.test"}}]})", {}},
-        {"no link for this platform", R"({"app": [{"title": "Other", "PACKAGE": {"android": "a.b"}, "URL": {"ios": "https://a.test"}}]})", {}},
+        {"this app by its name",
+         R"({"app": [{"title": "Sky Ladder", "PACKAGE": {"android": "x.y"}, "URL": {"android": "https://a.test"}}]})",
+         {}},
+        {"its pad edition by package",
+         R"({"app": [{"title": "Other", "PACKAGE": {"android": "com.quorvat.ladder.pad"}, "URL": {"android": "https://a.test"}}]})",
+         {}},
+        {"no link for this platform",
+         R"({"app": [{"title": "Other", "PACKAGE": {"android": "a.b"}, "URL": {"ios": "https://a.test"}}]})",
+         {}},
         {"not JSON", "<html>502</html>", {}},
         {"a list, not an object", "[1, 2, 3]", {}},
         {"app is not a list", R"({"app": {"title": "x"}})", {}},
@@ -145,14 +159,42 @@ TEST(HouseAdBanner, ShowsOnceBothPicturesAreInAndAClickOpensTheShownApp) {
     run.Opened();
     run.app->Click("UIAdBanner.OnClickAd");
     EXPECT_THAT(run.Opened(), ElementsAre("https://apps.test/puzzle"));
-    // Thirty seconds on, the second app; thirty more, the first again, its pictures fetched anew.
+    // Thirty seconds on, the second app; thirty more, the first again (its pictures now from this run's cache).
     run.app->Wait(UIAdBanner::kTimeUpdate);
     run.app->Settle();
     run.app->Click("UIAdBanner.OnClickAd");
     EXPECT_THAT(run.Opened(), ElementsAre("https://apps.test/paint"));
+    EXPECT_THAT(run.app->Texts(), Contains("Fun with paint"));
     run.app->Wait(UIAdBanner::kTimeUpdate);
     run.app->Settle();
-    EXPECT_EQ(run.server.Hits("/pic_puzzle.png"), 2);
+    run.app->Click("UIAdBanner.OnClickAd");
+    EXPECT_THAT(run.Opened(), ElementsAre("https://apps.test/puzzle"));
+    EXPECT_TRUE(run.Shown());
+    EXPECT_EQ(run.app->Stats()["errors"], 0);
+}
+
+TEST(HouseAdBanner, InAKidsAppTheLinkOpensOnlyOnceTheGatesProductIsTyped) {
+    BannerRun run(true);
+    run.ServeApps({"puzzle"});
+    run.Show();
+    run.Opened();
+    run.app->Click("UIAdBanner.OnClickAd");
+    run.app->Wait(kStarted);
+    ASSERT_EQ(run.app->Find("UIParentGate").size(), 1u);
+    EXPECT_TRUE(run.Opened().empty()) << "not before the gate";
+    auto fields = run.app->Find("UIParentGate").at(0)["fields"];
+    int product = fields["randomNum0"].get<int>() * fields["randomNum1"].get<int>();
+    // The keys run 1 to 9, then 0; a wrong answer first, which opens nothing.
+    auto key = [](int digit) { return (digit + 9) % 10; };
+    int wrong = (product + 1) % 100;
+    run.app->Click("UIParentGate.OnClickImageNum", key(wrong / 10));
+    run.app->Click("UIParentGate.OnClickImageNum", key(wrong % 10));
+    run.app->Wait(2);
+    EXPECT_TRUE(run.Opened().empty());
+    run.app->Click("UIParentGate.OnClickImageNum", key(product / 10));
+    run.app->Click("UIParentGate.OnClickImageNum", key(product % 10));
+    run.app->Wait(kStarted);
+    EXPECT_THAT(run.Opened(), ElementsAre("https://apps.test/puzzle"));
     EXPECT_EQ(run.app->Stats()["errors"], 0);
 }
 
@@ -165,7 +207,8 @@ TEST(HouseAdBanner, StaysHiddenWhenTheListOrItsPicturesGoWrong) {
     };
     const Case cases[] = {
         {"the service fails", 500, "oops", ""},
-        {"every app is this one", 200, R"({"app": [{"title": "Sky Ladder", "pic": "/p", "URL": {"android": "https://a.test"}}]})", ""},
+        {"every app is this one", 200,
+         R"({"app": [{"title": "Sky Ladder", "pic": "/p", "URL": {"android": "https://a.test"}}]})", ""},
         {"garbage for a list", 200, "\x01\x02 not json", ""},
         {"a picture that is no picture", 200, "", "GIF89a nonsense"},
     };
