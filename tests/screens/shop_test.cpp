@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
+using ::testing::UnorderedElementsAreArray;
 
 constexpr double kStarted = 1.0;
 constexpr const char* kVideoRow = "Watch a video: +10 coins";
@@ -62,6 +64,22 @@ TEST(CoinShop, RowsFollowTheChannel) {
         EXPECT_THAT(app.Texts(), Contains("Coins:" + std::to_string(Gold(app))));
         EXPECT_EQ(app.Stats()["errors"], 0);
     }
+}
+
+TEST(CoinShop, TurningTheScreenRefitsTheRowsAndKeepsWhatTheyShow) {
+    AppRun app;
+    OpenShop(app);
+    const std::vector<std::string> all = {kVideoRow, kRateRow, kShareRow};
+    for (auto [width, height, perRow] : {std::tuple{1920, 1080, 2}, std::tuple{480, 800, 1}}) {
+        app.Resize(width, height);
+        app.Wait(kStarted);
+        EXPECT_THAT(RowTitles(app), UnorderedElementsAreArray(all)) << width;
+        auto items = app.Find("UIShopCellItem");
+        ASSERT_GE(items.size(), 2u);
+        bool sideBySide = items[0]["rect"][1] == items[1]["rect"][1];
+        EXPECT_EQ(sideBySide, perRow == 2) << width;
+    }
+    EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
 TEST(CoinShop, AWatchedVideoCreditsTenCoinsAndTheBalanceShowsItAtOnce) {

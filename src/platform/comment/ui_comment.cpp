@@ -79,14 +79,26 @@ void UICommentCellItem::Describe(engine::ClassBuilder<UICommentCellItem>& c) {
     c.Field("textItem", &UICommentCellItem::textItem);
 }
 
+void UICommentCellItem::Start() {
+    UICellItemBase::Start();
+    // An item made while its row waited for reuse was filled before its widgets woke, which put their template
+    // values back.
+    if (shown_) Show(*shown_);
+}
+
 void UICommentCellItem::UpdateItem(const UIListItems& list) {
     const ItemInfo* store = ListRecord<ItemInfo>(list, index);
     if (!store) return;
+    shown_ = *store;
+    Show(*store);
+}
+
+void UICommentCellItem::Show(const ItemInfo& store) {
     if (textItem) {
-        textItem->SetText(store->title);
+        textItem->SetText(store.title);
         textItem->SetColor(AppRes::colorTitle);
     }
-    if (imageItem) imageItem->UpdateImage(store->pic);
+    if (imageItem) imageItem->UpdateImage(store.pic);
     LayOut();
 }
 

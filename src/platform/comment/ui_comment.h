@@ -9,6 +9,7 @@
 /// The stores are the configuration's own records (`Config::listAppStore`); the list writes their titles and
 /// picture paths onto them.
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/handle.h"
@@ -59,11 +60,15 @@ public:
     engine::Ref<UIText> textItem;
 
     static void Describe(engine::ClassBuilder<UICommentCellItem>& c);
+    void Start() override;
     void UpdateItem(const UIListItems& list) override;
     void LayOut() override;
 
 private:
+    void Show(const ItemInfo& store);
     void FitPicture();
+
+    std::optional<ItemInfo> shown_;
 };
 
 void RegisterCommentClasses(engine::Registry& registry);

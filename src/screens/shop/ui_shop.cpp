@@ -160,15 +160,27 @@ void UIShopCellItem::Describe(engine::ClassBuilder<UIShopCellItem>& c) {
     c.Field("imageIcon", &UIShopCellItem::imageIcon);
 }
 
+void UIShopCellItem::Start() {
+    UICellItemBase::Start();
+    // An item made while its row waited for reuse was filled before its widgets woke, which put their template
+    // values back.
+    if (shown_) Show(*shown_);
+}
+
 void UIShopCellItem::UpdateItem(const UIListItems& list) {
     const ShopItemInfo* row = ListRecord<ShopItemInfo>(list, index);
     if (!row) return;
-    if (textTitle) textTitle->SetText(row->title);
+    shown_ = *row;
+    Show(*row);
+}
+
+void UIShopCellItem::Show(const ShopItemInfo& row) {
+    if (textTitle) textTitle->SetText(row.title);
     if (imageBg) imageBg->UpdateImageByKey(strImageBg[index % std::size(strImageBg)]);
     if (imageIcon) {
-        const char* icon = row->id == UIShop::ID_GOLD_SHARE     ? kIconShare
-                           : row->id == UIShop::ID_GOLD_COMMENT ? kIconComment
-                                                                : kIconVideo;
+        const char* icon = row.id == UIShop::ID_GOLD_SHARE     ? kIconShare
+                           : row.id == UIShop::ID_GOLD_COMMENT ? kIconComment
+                                                               : kIconVideo;
         imageIcon->UpdateImage(icon);
     }
     LayOut();

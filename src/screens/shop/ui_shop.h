@@ -7,6 +7,7 @@
 ///
 /// Not the climb's shirt shop (games/climb), which unlocks shirts by video and keeps no coins.
 
+#include <optional>
 #include <string>
 
 #include "app/util/item_info.h"
@@ -86,11 +87,15 @@ public:
     engine::Color colorDisable{0.4f, 0.4f, 0.4f, 1};
 
     static void Describe(engine::ClassBuilder<UIShopCellItem>& c);
+    void Start() override;
     void UpdateItem(const UIListItems& list) override;
     /// Greys the title out, or gives it its usual colour.
     void SetDisable(bool isDisable);
 
 private:
+    void Show(const ShopItemInfo& row);
+
+    std::optional<ShopItemInfo> shown_;
     engine::Color colorNormal_ = engine::Color::White();
     bool hasColorNormal_ = false;
 };

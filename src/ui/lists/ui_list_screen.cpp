@@ -18,8 +18,19 @@ void UIListScreen::Start() {
     LayOut();
 }
 
+void UIListScreen::Update() {
+    if (UIRoot::SizeCanvas() != laidOutCanvas_) LayOut();
+}
+
 void UIListScreen::LayOut() {
     UITableViewControllerBase::LayOut();
+    laidOutCanvas_ = UIRoot::SizeCanvas();
+    // Rows made for another width would keep it.
+    float tableWidth = tableView ? tableView->object().localRect().width : 0;
+    if (tableWidth != laidOutTableWidth_ && numRows > 0) {
+        laidOutTableWidth_ = tableWidth;
+        ReloadGrid(true);
+    }
     if (imageBg) {
         // The picture's own rectangle, centred in the template, is what the scale stretches.
         engine::Rect shown = imageBg->object().localRect();

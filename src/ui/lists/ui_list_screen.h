@@ -29,6 +29,9 @@ public:
 
     static void Describe(engine::ClassBuilder<UIListScreen>& c);
     void Start() override;
+    /// Lays the list out again when the canvas changes size: a controller shown over the root is not part of the
+    /// root's own layout pass.
+    void Update() override;
     void LayOut() override;
     void UpdateLanguage() override;
     bool OnKeyBack() override;
@@ -38,4 +41,8 @@ public:
 
 protected:
     void FitTitleBar();
+
+private:
+    glm::vec2 laidOutCanvas_{0, 0};
+    float laidOutTableWidth_ = 0;
 };
