@@ -9,6 +9,7 @@
 #include "app/core/common.h"
 #include "app/language/language.h"
 #include "engine/storage/preferences.h"
+#include "screens/share/share_view_controller.h"
 #include "screens/shop/shop_view_controller.h"
 #include "screens/shop/ui_shop.h"
 #include "support/app_run.h"
@@ -117,13 +118,16 @@ TEST(CoinShop, EveryPickInTheSharePickerCreditsFiveCoinsAgain) {
     int start = Gold(app);
     app.Click("UICellItemBase.OnItemClick", 2);
     app.Wait(kStarted);
-    // The picker's items come after the shop's three rows in the tree, and it stays open after a pick.
-    app.Click("UICellItemBase.OnItemClick", 3);
-    app.Wait(kStarted);
-    EXPECT_EQ(Gold(app), start + UIShop::GOLD_SHARE);
-    app.Click("UICellItemBase.OnItemClick", 3);
-    app.Wait(kStarted);
-    EXPECT_EQ(Gold(app), start + 2 * UIShop::GOLD_SHARE);
+    ASSERT_EQ(app.Find("UIShare").size(), 1u) << "the share picker opens over the shop";
+    // A pick as the picker hands it on; the picker stays open for another.
+    ItemInfo email;
+    email.source = "email";
+    for (int pick = 1; pick <= 2; ++pick) {
+        ShareViewController::main().OnUIShareDidClick(email);
+        app.Wait(kStarted);
+        EXPECT_EQ(Gold(app), start + pick * UIShop::GOLD_SHARE);
+    }
+    EXPECT_EQ(app.Find("UIShare").size(), 1u);
     EXPECT_THAT(app.Texts(), Contains("Coins:" + std::to_string(start + 2 * UIShop::GOLD_SHARE)));
 }
 
