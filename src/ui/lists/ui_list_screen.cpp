@@ -1,5 +1,7 @@
 #include "ui/lists/ui_list_screen.h"
 
+#include <algorithm>
+
 #include "ui/view/pop_view_controller.h"
 #include "ui/view/ui_root.h"
 #include "ui/view/view_fit.h"
@@ -9,6 +11,7 @@ void UIListScreen::Describe(engine::ClassBuilder<UIListScreen>& c) {
     c.Field("imageBg", &UIListScreen::imageBg);
     c.Field("imageBar", &UIListScreen::imageBar);
     c.Field("textTitle", &UIListScreen::textTitle);
+    c.Field("objCard", &UIListScreen::objCard);
     c.Handler("OnClickBtnBack", &UIListScreen::OnClickBtnBack);
 }
 
@@ -31,11 +34,24 @@ void UIListScreen::LayOut() {
         laidOutTableWidth_ = tableWidth;
         ReloadGrid(true);
     }
+    FitCardToRows();
     if (imageBg) {
         // The picture's own rectangle, centred in the template, is what the scale stretches.
         engine::Rect shown = imageBg->object().localRect();
         CoverCanvas(imageBg->object(), {shown.width, shown.height});
     }
+}
+
+void UIListScreen::FitCardToRows() {
+    if (!objCard || !tableView || !objCard->parent()) return;
+    engine::GameObject& card = *objCard;
+    float parentHeight = card.parent()->localRect().height;
+    // What the card keeps around its list, and how far down from the top it starts.
+    float padding = card.localRect().height - tableView->object().localRect().height;
+    float top = -card.offsetMax().y;
+    float needed = static_cast<float>(numRows) * static_cast<float>(heightCell) + padding;
+    float bottom = std::max(kCardBottom, parentHeight - top - needed);
+    card.SetOffsetMin({card.offsetMin().x, bottom});
 }
 
 void UIListScreen::UpdateLanguage() {

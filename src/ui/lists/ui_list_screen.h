@@ -20,12 +20,16 @@ class UIListScreen : public UITableViewControllerBase, public IBackKeyHandler {
 public:
     /// Room kept free on each side of the title plate, for the Back button.
     static constexpr float kTitleSideRoom = 280;
+    /// The least room kept under the card.
+    static constexpr float kCardBottom = 60;
 
     /// The full-screen background.
     engine::Ref<engine::Image> imageBg;
     /// The title plate and its title.
     engine::Ref<engine::Image> imageBar;
     engine::Ref<engine::Text> textTitle;
+    /// The card that holds the list; it shrinks from below to the rows it holds, never under `kCardBottom`.
+    engine::Ref<engine::GameObject> objCard;
 
     static void Describe(engine::ClassBuilder<UIListScreen>& c);
     void Start() override;
@@ -41,6 +45,7 @@ public:
 
 protected:
     void FitTitleBar();
+    void FitCardToRows();
 
 private:
     glm::vec2 laidOutCanvas_{0, 0};
