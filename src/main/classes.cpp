@@ -13,6 +13,7 @@
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/app_center_classes.h"
 #include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
@@ -48,6 +49,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
+    RegisterAppCenterClasses(registry);
     RegisterShareClasses(registry);
     RegisterCommentClasses(registry);
     host::RegisterDesktopAdClasses(registry);
