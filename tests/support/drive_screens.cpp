@@ -3,6 +3,8 @@
 #include "app/resources/prefab_cache.h"
 #include "platform/ads/ui_ad_banner.h"
 #include "platform/comment/comment_view_controller.h"
+#include "screens/home/home_view_controller.h"
+#include "screens/home/ui_home_top_bar.h"
 #include "screens/shop/shop_view_controller.h"
 #include "ui/view/ui_root.h"
 
@@ -21,6 +23,13 @@ constexpr Screen kScreens[] = {
      [] {
          if (engine::GameObject* canvas = UIRoot::MainCanvas()) {
              UIAdBanner::CreateOver(*canvas, PrefabCache::main().Load(UIAdBanner::PREFAB_UIAdBanner));
+         }
+     }},
+    {"dataguide", [] { HomeViewController::main().ShowPrivacyDataGuide(); }},
+    {"topbar",
+     [] {
+         if (engine::GameObject* canvas = UIRoot::MainCanvas()) {
+             if (auto bar = PrefabCache::main().Load<UIHomeTopBar>(UIHomeTopBar::kPrefab)) bar->Instantiate(canvas);
          }
      }},
 };

@@ -9,6 +9,8 @@
 
 class UIHomeTopBar : public UIView {
 public:
+    static constexpr const char* kPrefab = "Common/Prefab/Home/UIHomeTopBar";
+
     engine::Ref<engine::Button> btnShare;
     engine::Ref<engine::Button> btnSetting;
     engine::Ref<engine::Button> btnMore;
