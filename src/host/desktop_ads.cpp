@@ -14,6 +14,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/run.h"
 #include "host/desktop_side.h"
+#include "host/desktop_widgets.h"
 
 namespace host {
 
@@ -35,12 +36,9 @@ constexpr const char* kAdNative = "com.quorvat.common.AdNativeCommon";
 constexpr const char* kAdOfferWall = "com.quorvat.common.AdOfferWallCommon";
 
 // The look: a cream card with ink text over a dim layer, and one rounded button.
-constexpr const char* kInk = "#24324A";
-constexpr const char* kInkSoft = "#6B7587";
-constexpr const char* kCard = "#FFF8EC";
+using namespace panel_colors;
 constexpr const char* kCloseButton = "#1495B4";
 constexpr const char* kCloseButtonLip = "#0E6F87";
-constexpr const char* kButtonInk = "#FFFFFF";
 constexpr int kTopSortingOrder = 32000;
 constexpr float kDimAlpha = 0.55f;
 constexpr float kShadowAlpha = 0.14f;
@@ -52,8 +50,6 @@ constexpr float kLipDrop = 12;
 constexpr float kTagY = 290, kMessageY = 160, kCountdownY = 0, kUnitY = -100, kButtonY = -245;
 constexpr float kSmallText = 40, kMessageText = 64, kCountdownText = 120, kButtonText = 56;
 constexpr float kTextWidth = 760;
-constexpr int kRoundTexture = 128;
-constexpr float kRoundRadius = 56;
 /// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
 constexpr glm::vec2 kReference{1080, 1920};
 
@@ -61,8 +57,8 @@ constexpr PanelWords kEnglish{"Stand-in for an ad", "This is where a video ad wo
                               "second left", "Close"};
 constexpr PanelWords kChinese{"广告占位", "这里会播放一段视频广告", "秒后结束", "秒后结束", "关闭"};
 
-const PanelWords& WordsFor(const std::string& locale) {
-    return locale.rfind("zh", 0) == 0 ? kChinese : kEnglish;
+const PanelWords& WordsFor(const engine::Run& run) {
+    return SpeaksChinese(run) ? kChinese : kEnglish;
 }
 
 /// Whether the panel took the back key's last press, and so its release.
@@ -94,56 +90,6 @@ void PostToRoot(engine::Run& run, const std::string& method, const std::string& 
         return;
     }
     engine::Log::Warn("Android side: no scene object for ", method);
-}
-
-/// A white rounded square, drawn nine-sliced so that its corners keep their radius at any size.
-std::shared_ptr<engine::Sprite> RoundedSprite() {
-    engine::Bitmap bitmap{kRoundTexture, kRoundTexture, std::vector<uint8_t>(kRoundTexture * kRoundTexture * 4, 255)};
-    const float half = kRoundTexture / 2.0f;
-    for (int y = 0; y < kRoundTexture; ++y) {
-        for (int x = 0; x < kRoundTexture; ++x) {
-            // Distance outside the rounded square, with one pixel of soft edge.
-            float dx = std::max(std::abs(x + 0.5f - half) - (half - kRoundRadius), 0.0f);
-            float dy = std::max(std::abs(y + 0.5f - half) - (half - kRoundRadius), 0.0f);
-            float outside = std::sqrt(dx * dx + dy * dy) - kRoundRadius;
-            float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            bitmap.Pixel(x, y)[3] = static_cast<uint8_t>(std::lround(coverage * 255));
-        }
-    }
-    auto texture = engine::Texture2D::FromBitmap(std::move(bitmap), "StandInAdPanel/rounded");
-    float border = kRoundRadius + 4;
-    return engine::Sprite::Whole(texture, glm::vec4(border));
-}
-
-engine::GameObject& RectChild(engine::Run& run, engine::GameObject& parent, const char* name) {
-    engine::GameObject& child = run.scene.Create(name, &parent);
-    child.layer = parent.layer;
-    child.MakeRect();
-    return child;
-}
-
-engine::Image& Box(engine::Run& run, engine::GameObject& parent, const char* name, glm::vec2 size, glm::vec2 at,
-                   engine::Color color, const std::shared_ptr<engine::Sprite>& sprite) {
-    engine::GameObject& object = RectChild(run, parent, name);
-    object.SetSizeDelta(size);
-    object.SetAnchoredPosition(at);
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->color = color;
-    return *image;
-}
-
-engine::Text& Label(engine::Run& run, engine::GameObject& parent, const char* name, const std::string& text, float size,
-                    glm::vec2 box, glm::vec2 at, const char* color) {
-    engine::GameObject& object = RectChild(run, parent, name);
-    object.SetSizeDelta(box);
-    object.SetAnchoredPosition(at);
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = engine::Color::Hex(color);
-    return *label;
 }
 
 void AddRegistration(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
@@ -229,11 +175,7 @@ void StandInAdPanel::Describe(engine::ClassBuilder<StandInAdPanel>& c) {
 }
 
 StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
-    engine::GameObject& root = run.scene.Create(kObjectName);
-    root.layer = engine::kUiLayer;
-    root.MakeRect();
-    auto* canvas = root.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kTopSortingOrder;
+    engine::GameObject& root = TopCanvas(run, kObjectName, kTopSortingOrder);
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = kReference;
     auto* panel = root.AddComponent<StandInAdPanel>();
@@ -248,7 +190,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
 
     Box(run, root, "Shadow", kCardSize, {0, -kShadowDrop}, engine::Color{0, 0, 0, kShadowAlpha}, round);
     engine::GameObject& card = Box(run, root, "Card", kCardSize, {0, 0}, engine::Color::Hex(kCard), round).object();
-    const PanelWords& words = WordsFor(run.locale);
+    const PanelWords& words = WordsFor(run);
     panel->words = &words;
     Label(run, card, "Tag", words.tag, kSmallText, {kTextWidth, 70}, {0, kTagY}, kInkSoft);
     Label(run, card, "Message", words.message, kMessageText, {kTextWidth, 200}, {0, kMessageY}, kInk);

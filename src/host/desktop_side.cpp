@@ -9,6 +9,7 @@
 #include "engine/storage/image_io.h"
 #include "host/desktop_ads.h"
 #include "host/desktop_browser.h"
+#include "host/desktop_share.h"
 
 namespace host {
 
@@ -35,6 +36,7 @@ DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddFiles();
     AddDesktopAds(run_, *this);
     AddBrowserAnswers(run_, answers_);
+    AddDesktopShare(run_, *this);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {

@@ -12,6 +12,7 @@
 #include "games/climb/climb_ui_classes.h"
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
+#include "host/desktop_share.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
@@ -49,6 +50,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterAdClasses(registry);
     RegisterShareClasses(registry);
     host::RegisterDesktopAdClasses(registry);
+    host::RegisterDesktopShareClasses(registry);
 }
 
 }  // namespace ladder

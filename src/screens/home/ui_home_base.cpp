@@ -14,15 +14,17 @@
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/share/share.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
 #include "screens/home/ui_home_center_bar.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/level/level_manager.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/ui_root.h"
-#include "ui/view/view_fit.h"
 #include "ui/view/ui_view_controller.h"
+#include "ui/view/view_fit.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_image_text.h"
@@ -66,6 +68,7 @@ void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeBase::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeBase::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnShare", &UIHomeBase::OnClickBtnShare);
 }
 
 void UIHomeBase::Awake() {
@@ -249,4 +252,12 @@ void UIHomeBase::AnswerAlert(UIViewAlert* alert, bool isYes) {
         if (isYes && version.appNeedUpdate() && !Common::isBlankString(version.strUrlAppstore()))
             OpenUrl(version.strUrlAppstore());
     }
+}
+
+void UIHomeBase::OnClickBtnShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeBase::OnUIShareDidClick));
+}
+
+void UIHomeBase::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }

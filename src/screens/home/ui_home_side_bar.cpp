@@ -8,7 +8,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
@@ -28,6 +30,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeSideBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnShare", &UIHomeSideBar::OnClickBtnShare);
 }
 
 void UIHomeSideBar::Awake() {
@@ -101,6 +104,14 @@ void UIHomeSideBar::OnClickBtnSound() {
 
 void UIHomeSideBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeSideBar::OnClickBtnShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick));
+}
+
+void UIHomeSideBar::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }
 
 void UIHomeSideBar::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {

@@ -13,6 +13,7 @@
 class LayOutGrid;
 class UIButton;
 class UIViewAlert;
+struct ItemInfo;
 
 class UIHomeSideBar : public UIView {
 public:
@@ -42,6 +43,8 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnShare();
+    void OnUIShareDidClick(const ItemInfo& item);
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
 
 private:

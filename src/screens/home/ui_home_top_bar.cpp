@@ -4,7 +4,9 @@
 #include "app/config/config.h"
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/share/share_view_controller.h"
 
 namespace {
 void Show(const engine::Ref<engine::Button>& btn, bool isShow) {
@@ -25,6 +27,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnSound", &UIHomeTopBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
+    c.Handler("OnClickBtnShare", &UIHomeTopBar::OnClickBtnShare);
 }
 
 void UIHomeTopBar::Awake() {
@@ -61,4 +64,16 @@ void UIHomeTopBar::OnClickBtnSound() {
 
 void UIHomeTopBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeTopBar::OnClickBtnShare() {
+    ShowShare();
+}
+
+void UIHomeTopBar::ShowShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeTopBar::OnUIShareDidClick));
+}
+
+void UIHomeTopBar::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }

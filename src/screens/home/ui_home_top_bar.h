@@ -7,6 +7,8 @@
 #include "engine/scene/handle.h"
 #include "ui/view/ui_view.h"
 
+struct ItemInfo;
+
 class UIHomeTopBar : public UIView {
 public:
     engine::Ref<engine::Button> btnShare;
@@ -27,5 +29,10 @@ public:
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
     void OnClickBtnLearn() {}
+    /// In a kids' app the share picker opens only behind the parental gate.
+    void OnClickBtnShare();
+    void ShowShare();
+    void DoBtnShare() { ShowShare(); }
+    void OnUIShareDidClick(const ItemInfo& item);
     void ShowShop() {}
 };

@@ -18,5 +18,7 @@ void CoverCanvas(engine::GameObject& picture, glm::vec2 pictureSize) {
 }
 
 void FitTitlePlate(engine::GameObject& plate, const engine::Text& title) {
-    plate.SetSizeDelta({title.fontSize + title.preferredWidth(), plate.sizeDelta.y});
+    const engine::RectTransform* rect = plate.rect();
+    if (!rect) return;
+    plate.SetSizeDelta({title.fontSize + title.preferredWidth(), rect->sizeDelta.y});
 }
