@@ -118,5 +118,31 @@ TEST(SharePicker, SpeaksTheLanguageOfTheApp) {
     for (const char* text : {"分享", "邮件", "短信"}) EXPECT_THAT(texts, Contains(text));
 }
 
+TEST(SharePicker, ThePausedClimbSharesItsOwnWordsAndStaysPaused) {
+    AppRun app;
+    ToHome(app);
+    app.Click("UIHomeCenterBar.OnClickBtnPlay");
+    app.Wait(kStarted);
+    app.Click("UIFunctions.TapStart");
+    app.Wait(0.3);
+    app.Click("UIFunctions.PauseFunc");
+    app.Wait(0.5);
+    app.Click("UIFunctions.OnClickBtnShare");
+    app.Wait(0.5);
+    app.Calls();
+    // The picker shows over the climb: its items are not covered.
+    app.Click("UICellItemBase.OnItemClick", 1);
+    auto calls = app.Calls();
+    const nlohmann::json* share = FindCall(calls, kShareClass, "ShareWeb");
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->at("args")[1], "I'm climbing in Sky Ladder!");
+    app.Key("escape");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Find("UIShare").empty());
+    EXPECT_FALSE(app.Find("UIFunctions").empty());
+    EXPECT_EQ(app.run().time.timeScale, 0);
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
 }  // namespace
 }  // namespace ladder::testing

@@ -89,6 +89,7 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Handler("PauseFunc", &UIFunctions::PauseFunc);
     c.Handler("Replay", &UIFunctions::Replay);
     c.Handler("OnClickBtnHome", &UIFunctions::OnClickBtnHome);
+    c.Handler("OnClickBtnShare", &UIFunctions::OnClickBtnShare);
     c.Handler("OnClickBtnAdVideo", &UIFunctions::OnClickBtnAdVideo);
     c.Handler("ControlFunc", &UIFunctions::ControlFunc);
     c.Handler("ControlButtons", &UIFunctions::ControlButtons);
@@ -304,6 +305,11 @@ void UIFunctions::OnClickBtnHome() {
     run().time.timeScale = 1;
     SetTrigger("FadeOut");
     Invoke(&UIFunctions::GoHome, kLeaveDelay);
+}
+
+void UIFunctions::OnClickBtnShare() {
+    if (leaving_) return;
+    if (UIGameLadder* game = UIGameLadder::main()) game->OnClickBtnShare();
 }
 
 void UIFunctions::OnClickBtnAdVideo() {

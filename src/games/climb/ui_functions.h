@@ -91,6 +91,8 @@ public:
     void PauseFunc();
     void Replay();
     void OnClickBtnHome();
+    /// The pause card's share button: the game screen's share, while the climb stands still.
+    void OnClickBtnShare();
     void OnClickBtnAdVideo();
     void ControlFunc();
     void ControlButtons();
