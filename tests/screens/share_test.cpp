@@ -118,17 +118,19 @@ TEST(SharePicker, SpeaksTheLanguageOfTheApp) {
     for (const char* text : {"分享", "邮件", "短信"}) EXPECT_THAT(texts, Contains(text));
 }
 
-TEST(SharePicker, ThePausedClimbSharesItsOwnWordsAndStaysPaused) {
+TEST(SharePicker, TheClimbSharesItsOwnWordsBehindTheGateBeforeItBegins) {
     AppRun app;
     ToHome(app);
     app.Click("UIHomeCenterBar.OnClickBtnPlay");
     app.Wait(kStarted);
-    app.Click("UIFunctions.TapStart");
-    app.Wait(0.3);
-    app.Click("UIFunctions.PauseFunc");
-    app.Wait(0.5);
+    // A kids' app: the gate stands first, and the picker opens once its product is typed.
     app.Click("UIFunctions.OnClickBtnShare");
-    app.Wait(0.5);
+    app.Wait(kStarted);
+    EXPECT_TRUE(app.Find("UIShare").empty());
+    auto gate = app.Find("UIParentGate").at(0)["fields"];
+    int product = gate["randomNum0"].get<int>() * gate["randomNum1"].get<int>();
+    for (int digit : {product / 10, product % 10}) app.Click("UIParentGate.OnClickImageNum", (digit + 9) % 10);
+    app.Wait(1);
     app.Calls();
     // The picker shows over the climb: its items are not covered.
     app.Click("UICellItemBase.OnItemClick", 1);
@@ -139,8 +141,9 @@ TEST(SharePicker, ThePausedClimbSharesItsOwnWordsAndStaysPaused) {
     app.Key("escape");
     app.Wait(0.5);
     EXPECT_TRUE(app.Find("UIShare").empty());
+    // The climb has not begun under the picker: its start overlay still waits for the first tap.
     EXPECT_FALSE(app.Find("UIFunctions").empty());
-    EXPECT_EQ(app.run().time.timeScale, 0);
+    EXPECT_THAT(app.Texts(), Contains("Tap to start!"));
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 

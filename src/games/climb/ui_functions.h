@@ -91,7 +91,7 @@ public:
     void PauseFunc();
     void Replay();
     void OnClickBtnHome();
-    /// The pause card's share button: the game screen's share, while the climb stands still.
+    /// The start overlay's share button: the game screen's share, before the climb begins.
     void OnClickBtnShare();
     void OnClickBtnAdVideo();
     void ControlFunc();

@@ -18,6 +18,7 @@
 #include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/share/share_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
@@ -146,7 +147,13 @@ void UIGameBase::UpdateBtnMusic() {
 }
 
 void UIGameBase::OnClickBtnShare() {
-    ShowShare();
+    if (!Config::main().APP_FOR_KIDS()) {
+        ShowShare();
+        return;
+    }
+    ShowParentGate(OnUIParentGateDidCloseDelegate(this, [this](UIParentGate*, bool isLongPress) {
+        if (isLongPress) ShowShare();
+    }));
 }
 
 void UIGameBase::ShowShare() {
@@ -177,4 +184,8 @@ void UIGameBase::PlaySoundFromResource(const std::string& file) {
     auto* source = player->GetComponent<engine::AudioSource>();
     if (!source) return;
     if (auto clip = AudioCache::main().Load(file)) source->PlayOneShot(clip);
+}
+
+UIParentGate* UIGameBase::ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose) {
+    return ParentGateViewController::ShowParentGate(std::move(callbackClose));
 }

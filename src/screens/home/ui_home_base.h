@@ -79,6 +79,9 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnSetting() { DoClickBtnSetting(); }
+    /// Opens the settings over the root controller; this view redraws its toggles when they close.
+    void DoClickBtnSetting();
     /// Opens the share-platform picker; the chosen platform shares the app's link.
     void OnClickBtnShare();
     void OnUIShareDidClick(const ItemInfo& item);

@@ -10,6 +10,7 @@
 #include "platform/ads/ad_kit_common.h"
 #include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/setting/setting_view_controller.h"
 #include "screens/share/share_view_controller.h"
 #include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
@@ -30,6 +31,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeSideBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnSetting", &UIHomeSideBar::OnClickBtnSetting);
     c.Handler("OnClickBtnShare", &UIHomeSideBar::OnClickBtnShare);
 }
 
@@ -104,6 +106,14 @@ void UIHomeSideBar::OnClickBtnSound() {
 
 void UIHomeSideBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeSideBar::DoClickBtnSetting() {
+    SettingViewController::main().Show(nullptr, this);
+}
+
+void UIHomeSideBar::OnPopViewControllerDidClose(PopViewController*) {
+    UpdateBtns();
 }
 
 void UIHomeSideBar::OnClickBtnShare() {

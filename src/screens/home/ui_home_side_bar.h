@@ -8,6 +8,7 @@
 
 #include "engine/scene/color.h"
 #include "engine/scene/handle.h"
+#include "ui/view/pop_view_controller.h"
 #include "ui/view/ui_view.h"
 
 class LayOutGrid;
@@ -15,7 +16,7 @@ class UIButton;
 class UIViewAlert;
 struct ItemInfo;
 
-class UIHomeSideBar : public UIView {
+class UIHomeSideBar : public UIView, public IPopViewControllerDelegate {
 public:
     static constexpr const char* STR_KEYNAME_VIEWALERT_UPDATE_VERSION = "STR_KEYNAME_VIEWALERT_UPDATE_VERSION";
     static constexpr const char* STR_KEYNAME_VIEWALERT_EXIT_APP = "STR_KEYNAME_VIEWALERT_EXIT_APP";
@@ -43,6 +44,11 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnSetting() { DoClickBtnSetting(); }
+    /// Opens the settings over the root controller.
+    void DoClickBtnSetting();
+    /// The settings can change music and sound: the toggles show the new state.
+    void OnPopViewControllerDidClose(PopViewController* controller) override;
     void OnClickBtnShare();
     void OnUIShareDidClick(const ItemInfo& item);
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);

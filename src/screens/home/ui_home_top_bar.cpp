@@ -6,6 +6,7 @@
 #include "platform/ads/ad_kit_common.h"
 #include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/share/share_view_controller.h"
 
 namespace {
@@ -67,7 +68,16 @@ void UIHomeTopBar::OnClickBtnAdVideo() {
 }
 
 void UIHomeTopBar::OnClickBtnShare() {
-    ShowShare();
+    if (!Config::main().APP_FOR_KIDS()) {
+        ShowShare();
+        return;
+    }
+    ParentGateViewController::ShowParentGate(
+        OnUIParentGateDidCloseDelegate(this, &UIHomeTopBar::OnUIParentGateDidCloseShare));
+}
+
+void UIHomeTopBar::OnUIParentGateDidCloseShare(UIParentGate*, bool isLongPress) {
+    if (isLongPress) ShowShare();
 }
 
 void UIHomeTopBar::ShowShare() {

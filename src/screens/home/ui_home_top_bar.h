@@ -8,6 +8,7 @@
 #include "ui/view/ui_view.h"
 
 struct ItemInfo;
+class UIParentGate;
 
 class UIHomeTopBar : public UIView {
 public:
@@ -34,5 +35,6 @@ public:
     void ShowShare();
     void DoBtnShare() { ShowShare(); }
     void OnUIShareDidClick(const ItemInfo& item);
+    void OnUIParentGateDidCloseShare(UIParentGate* ui, bool isLongPress);
     void ShowShop() {}
 };
