@@ -50,8 +50,6 @@ constexpr float kLipDrop = 12;
 constexpr float kTagY = 290, kMessageY = 160, kCountdownY = 0, kUnitY = -100, kButtonY = -245;
 constexpr float kSmallText = 40, kMessageText = 64, kCountdownText = 120, kButtonText = 56;
 constexpr float kTextWidth = 760;
-/// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
-constexpr glm::vec2 kReference{1080, 1920};
 
 constexpr PanelWords kEnglish{"Stand-in for an ad", "This is where a video ad would play", "seconds left",
                               "second left", "Close"};
@@ -71,17 +69,6 @@ struct AdState {
     std::string videoSource, insertSource, nativeSource, offerWallSource, splashSource;
 };
 
-engine::NativeValue Notice(const engine::NativeCall& call) {
-    engine::Log::Debug("Android side: ", call.Text());
-    return {};
-}
-
-std::string TextArg(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
-}
-
 /// The Android side addresses the scene's root object, which carries the ad kit.
 void PostToRoot(engine::Run& run, const std::string& method, const std::string& text) {
     for (auto& root : run.scene.roots()) {
@@ -95,12 +82,12 @@ void PostToRoot(engine::Run& run, const std::string& method, const std::string& 
 void AddRegistration(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
     side.Add(kCommonAd, "InitPlatform", [state](const engine::NativeCall& call) {
         // The first source registered is the one a phone's launch splash would come from.
-        if (state->splashSource.empty()) state->splashSource = TextArg(call, 0);
+        if (state->splashSource.empty()) state->splashSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kCommonAd, "SetNoAdDay", Notice);
     side.Add(kCommonAd, "AdSplash_SetConfig", [state](const engine::NativeCall& call) {
-        state->splashSource = TextArg(call, 0);
+        state->splashSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kCommonAd, "SetEnableAdSplash", [&run, state](const engine::NativeCall& call) {
@@ -113,7 +100,7 @@ void AddRegistration(engine::Run& run, DesktopSide& side, const std::shared_ptr<
 void AddVideo(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
     for (const char* method : {"setObjectInfo", "setType", "PreLoad", "onClick"}) side.Add(kAdVideo, method, Notice);
     side.Add(kAdVideo, "setAd", [state](const engine::NativeCall& call) {
-        state->videoSource = TextArg(call, 0);
+        state->videoSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kAdVideo, "show", [&run, state](const engine::NativeCall& call) {
@@ -132,12 +119,12 @@ void AddVideo(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState
 
 void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
     side.Add(kAdBanner, "adBanner_setAd", [&run](const engine::NativeCall& call) {
-        PostToRoot(run, "AdBannerDidReceiveAdFail", TextArg(call, 0));
+        PostToRoot(run, "AdBannerDidReceiveAdFail", TextArgument(call, 0));
         return Notice(call);
     });
     side.Add(kAdBanner, "adBanner_show", Notice);
     side.Add(kAdInsert, "adIndsert_setAd", [state](const engine::NativeCall& call) {
-        state->insertSource = TextArg(call, 0);
+        state->insertSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kAdInsert, "adIndsert_show", [&run, state](const engine::NativeCall& call) {
@@ -146,7 +133,7 @@ void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<
     });
     for (const char* method : {"adNative_SetObjectInfo", "adNative_onClick"}) side.Add(kAdNative, method, Notice);
     side.Add(kAdNative, "adNative_setAd", [state](const engine::NativeCall& call) {
-        state->nativeSource = TextArg(call, 0);
+        state->nativeSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kAdNative, "adNative_show", [&run, state](const engine::NativeCall& call) {
@@ -156,7 +143,7 @@ void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<
     for (const char* method : {"setObjectInfo", "setType", "PreLoad", "onClick"})
         side.Add(kAdOfferWall, method, Notice);
     side.Add(kAdOfferWall, "setAd", [state](const engine::NativeCall& call) {
-        state->offerWallSource = TextArg(call, 0);
+        state->offerWallSource = TextArgument(call, 0);
         return Notice(call);
     });
     // The app has no receiver for an offer wall's outcome, so the desktop only says that none is shown.
@@ -177,7 +164,7 @@ void StandInAdPanel::Describe(engine::ClassBuilder<StandInAdPanel>& c) {
 StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     engine::GameObject& root = TopCanvas(run, kObjectName, kTopSortingOrder);
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = kReference;
+    scaler->referenceResolution = kPortraitDesign;
     auto* panel = root.AddComponent<StandInAdPanel>();
     panel->scaler = engine::Ref<engine::CanvasScaler>(scaler);
     panel->FitToScreen();
@@ -213,12 +200,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
 }
 
 void StandInAdPanel::FitToScreen() {
-    // Fit the width in portrait and the height in landscape, so that the card fits either way.
-    const engine::Screen& screen = run().screen;
-    if (!scaler) return;
-    bool landscape = screen.width > screen.height;
-    scaler->referenceResolution = landscape ? glm::vec2(kReference.y, kReference.x) : kReference;
-    scaler->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
+    if (scaler) FitDesignToScreen(*scaler, run().screen);
 }
 
 void StandInAdPanel::Update() {

@@ -22,7 +22,6 @@ constexpr const char* kFail = "ShareDidFail";
 
 // Above the app's pop-ups, below the stand-in ad panel.
 constexpr int kSortingOrder = 31000;
-constexpr glm::vec2 kReference{1080, 1920};
 constexpr glm::vec2 kPillSize{900, 150};
 constexpr float kPillY = 240;
 constexpr float kShadowDrop = 10;
@@ -43,17 +42,6 @@ constexpr NoticeWords kChinese{"已复制，粘贴即可分享", "正在打开�
 struct ShareState {
     std::string receiver;
 };
-
-std::string TextArg(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
-}
-
-engine::NativeValue Notice(const engine::NativeCall& call) {
-    engine::Log::Debug("Android side: ", call.Text().substr(0, call.Text().find(',')));
-    return {};
-}
 
 /// Hands the link on as the desktop can; false when it could not.
 bool HandOn(engine::Run& run, const std::string& source, const std::string& title, const std::string& detail,
@@ -82,8 +70,8 @@ bool HandOn(engine::Run& run, const std::string& source, const std::string& titl
 }
 
 void ShareWeb(engine::Run& run, const ShareState& state, const engine::NativeCall& call) {
-    std::string source = TextArg(call, 0);
-    bool done = HandOn(run, source, TextArg(call, 1), TextArg(call, 2), TextArg(call, 3));
+    std::string source = TextArgument(call, 0);
+    bool done = HandOn(run, source, TextArgument(call, 1), TextArgument(call, 2), TextArgument(call, 3));
     const NoticeWords& words = SpeaksChinese(run) ? kChinese : kEnglish;
     ShareNotice::Open(run, !done ? words.failed : source == kEmail ? words.mail : words.copied);
     if (state.receiver.empty()) {
@@ -116,7 +104,7 @@ void ShareNotice::Describe(engine::ClassBuilder<ShareNotice>& c) {
 ShareNotice& ShareNotice::Open(engine::Run& run, const std::string& text) {
     if (engine::GameObject* old = run.scene.FindObject(kObjectName)) run.scene.Destroy(old);
     engine::GameObject& root = TopCanvas(run, kObjectName, kSortingOrder);
-    root.AddComponent<engine::CanvasScaler>()->referenceResolution = kReference;
+    root.AddComponent<engine::CanvasScaler>()->referenceResolution = kPortraitDesign;
     auto* notice = root.AddComponent<ShareNotice>();
     notice->FitToScreen();
 
@@ -137,13 +125,7 @@ ShareNotice& ShareNotice::Open(engine::Run& run, const std::string& text) {
 }
 
 void ShareNotice::FitToScreen() {
-    // The canvas is designed for a portrait screen; a landscape one is designed turned, so the pill keeps its share.
-    const engine::Screen& screen = run().screen;
-    auto* scaler = object().GetComponent<engine::CanvasScaler>();
-    if (!scaler) return;
-    bool landscape = screen.width > screen.height;
-    scaler->referenceResolution = landscape ? glm::vec2(kReference.y, kReference.x) : kReference;
-    scaler->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
+    if (auto* scaler = object().GetComponent<engine::CanvasScaler>()) FitDesignToScreen(*scaler, run().screen);
 }
 
 void ShareNotice::Update() {
@@ -157,7 +139,7 @@ void AddDesktopShare(engine::Run& run, DesktopSide& side) {
     side.Add(kShare, "ShareInit", Notice);
     side.Add(kShare, "InitPlatform", Notice);
     side.Add(kShare, "SetObjectInfo", [state](const engine::NativeCall& call) {
-        state->receiver = TextArg(call, 0);
+        state->receiver = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kShare, "ShareWeb", [&run, state](const engine::NativeCall& call) {
@@ -169,13 +151,13 @@ void AddDesktopShare(engine::Run& run, DesktopSide& side) {
     for (const char* method : {"ShareImage", "ShareImageText"}) {
         side.Add(kShare, method, [&run, state](const engine::NativeCall& call) {
             Notice(call);
-            std::string source = TextArg(call, 0);
+            std::string source = TextArgument(call, 0);
             if (!state->receiver.empty()) run.system<engine::Native>().Post(state->receiver, kFail, source);
             return engine::NativeValue();
         });
     }
     side.Add(kClipboard, "set", [](const engine::NativeCall& call) {
-        return engine::NativeValue(engine::SetClipboardText(TextArg(call, 0)));
+        return engine::NativeValue(engine::SetClipboardText(TextArgument(call, 0)));
     });
 }
 

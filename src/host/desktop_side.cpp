@@ -19,6 +19,8 @@ constexpr const char* kScreenUtil = "com.quorvat.common.ScreenUtil";
 constexpr const char* kMainActivity = "com.quorvat.korrun.MainActivity";
 constexpr const char* kFileUtil = "com.quorvat.common.FileUtil";
 
+}  // namespace
+
 const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
     if (index >= call.args.size())
         throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
@@ -29,7 +31,6 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
     engine::Log::Debug("Android side: ", call.Text());
     return {};
 }
-}  // namespace
 
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();

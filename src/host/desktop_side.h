@@ -17,6 +17,11 @@ class Run;
 
 namespace host {
 
+/// The text argument at `index`; a missing one fails the call, naming it.
+const std::string& TextArgument(const engine::NativeCall& call, size_t index);
+/// An answer that only says, in the debug log, that the call came.
+engine::NativeValue Notice(const engine::NativeCall& call);
+
 class DesktopSide : public engine::NativeSide {
 public:
     using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;

@@ -13,6 +13,12 @@ constexpr int kRoundTexture = 128;
 constexpr float kRoundRadius = 56;
 }  // namespace
 
+void FitDesignToScreen(engine::CanvasScaler& scaler, const engine::Screen& screen) {
+    bool landscape = screen.width > screen.height;
+    scaler.referenceResolution = landscape ? glm::vec2(kPortraitDesign.y, kPortraitDesign.x) : kPortraitDesign;
+    scaler.matchWidthOrHeight = landscape ? 1.0f : 0.0f;
+}
+
 std::shared_ptr<engine::Sprite> RoundedSprite() {
     engine::Bitmap bitmap{kRoundTexture, kRoundTexture, std::vector<uint8_t>(kRoundTexture * kRoundTexture * 4, 255)};
     const float half = kRoundTexture / 2.0f;

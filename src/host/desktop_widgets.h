@@ -28,6 +28,11 @@ constexpr const char* kCard = "#FFF8EC";
 constexpr const char* kButtonInk = "#FFFFFF";
 }  // namespace panel_colors
 
+/// The panels are designed for a portrait screen; a landscape one is designed turned.
+constexpr glm::vec2 kPortraitDesign{1080, 1920};
+
+/// Fits the width in portrait and the height in landscape, so that a panel keeps its share of the screen either way.
+void FitDesignToScreen(engine::CanvasScaler& scaler, const engine::Screen& screen);
 /// A white rounded square whose corners keep their radius at any size.
 std::shared_ptr<engine::Sprite> RoundedSprite();
 /// A scene root with a canvas drawn above the app's (higher `sortingOrder` is drawn later).
