@@ -138,6 +138,8 @@ TEST(SharePicker, TheClimbSharesItsOwnWordsBehindTheGateBeforeItBegins) {
     const nlohmann::json* share = FindCall(calls, kShareClass, "ShareWeb");
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->at("args")[1], "I'm climbing in Sky Ladder!");
+    // Space over the picker is not the climb's start tap.
+    app.Key("space");
     app.Key("escape");
     app.Wait(0.5);
     EXPECT_TRUE(app.Find("UIShare").empty());

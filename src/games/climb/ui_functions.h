@@ -114,6 +114,7 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    static bool CoveredByShare();
     void GameOverDelay();
     void StageScreenshot();
     void ClickOnPress();
