@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/language/language.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 
@@ -12,6 +13,8 @@ using ::testing::Not;
 
 constexpr double kStarted = 1.0;
 constexpr const char* kShareClass = "com.quorvat.common.Share";
+/// The engine's number for English.
+constexpr int kEnglish = 10;
 
 std::string PlatformFile(const std::string& platforms) {
     return R"({"APPID": {"xiaomi": "0", "huawei": "0", "gp": "0", "taptap": "0"},
@@ -109,13 +112,19 @@ TEST(SharePicker, BackAndEscapeCloseItAndGoNoFurther) {
     }
 }
 
-TEST(SharePicker, SpeaksTheLanguageOfTheApp) {
+TEST(SharePicker, SpeaksTheLanguageOfTheAppAndFollowsAChangeAtOnce) {
     AppRun app({.locale = "zh_CN"});
     ToHome(app);
     app.Click("UIHomeSideBar.OnClickBtnShare");
     app.Wait(kStarted);
     auto texts = app.Texts();
     for (const char* text : {"分享", "邮件", "短信"}) EXPECT_THAT(texts, Contains(text));
+
+    Language::main().SetLanguage(kEnglish, true);
+    app.Frame();
+    texts = app.Texts();
+    for (const char* text : {"Share", "E-mail", "Message"}) EXPECT_THAT(texts, Contains(text));
+    EXPECT_THAT(texts, Not(Contains("分享")));
 }
 
 TEST(SharePicker, TheClimbSharesItsOwnWordsBehindTheGateBeforeItBegins) {
