@@ -1,6 +1,7 @@
 #include "host/desktop_ads.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -18,7 +19,7 @@
 
 namespace host {
 
-/// The panel's words: Chinese on a Chinese desktop, English everywhere else.
+/// The panel's words, in the desktop's language.
 struct PanelWords {
     const char* tag;
     const char* message;
@@ -40,6 +41,7 @@ using namespace panel_colors;
 constexpr const char* kCloseButton = "#1495B4";
 constexpr const char* kCloseButtonLip = "#0E6F87";
 constexpr int kTopSortingOrder = 32000;
+constexpr const char* kBackKey = "escape";
 constexpr float kDimAlpha = 0.55f;
 constexpr float kShadowAlpha = 0.14f;
 constexpr glm::vec2 kCardSize{880, 760};
@@ -51,18 +53,38 @@ constexpr float kTagY = 290, kMessageY = 160, kCountdownY = 0, kUnitY = -100, kB
 constexpr float kSmallText = 40, kMessageText = 64, kCountdownText = 120, kButtonText = 56;
 constexpr float kTextWidth = 760;
 
+/// The panel's words in the app's nine languages, by the desktop locale's language code; English for any other.
+struct LocaleWords {
+    const char* language;
+    PanelWords words;
+};
 constexpr PanelWords kEnglish{"Stand-in for an ad", "This is where a video ad would play", "seconds left",
                               "second left", "Close"};
-constexpr PanelWords kChinese{"广告占位", "这里会播放一段视频广告", "秒后结束", "秒后结束", "关闭"};
+constexpr LocaleWords kWords[] = {
+    {"zh", {"广告占位", "这里会播放一段视频广告", "秒后结束", "秒后结束", "关闭"}},
+    {"ja", {"広告のかわりの画面", "ここで動画広告が流れます", "秒で終わります", "秒で終わります", "閉じる"}},
+    {"fr",
+     {"À la place d'une publicité", "Ici passerait une vidéo publicitaire", "secondes restantes", "seconde restante",
+      "Fermer"}},
+    {"de",
+     {"Platzhalter für Werbung", "Hier würde ein Werbevideo laufen", "Sekunden übrig", "Sekunde übrig", "Schließen"}},
+    {"it",
+     {"Al posto di una pubblicità", "Qui andrebbe un video pubblicitario", "secondi rimasti", "secondo rimasto",
+      "Chiudi"}},
+    {"ko", {"광고 자리", "여기에서 동영상 광고가 재생됩니다", "초 남음", "초 남음", "닫기"}},
+    {"ru", {"Вместо рекламы", "Здесь показывалась бы видеореклама", "секунды до конца", "секунда до конца", "Закрыть"}},
+    {"es",
+     {"En lugar de un anuncio", "Aquí se vería un anuncio en vídeo", "segundos restantes", "segundo restante",
+      "Cerrar"}},
+};
 
 const PanelWords& WordsFor(const engine::Run& run) {
-    return SpeaksChinese(run) ? kChinese : kEnglish;
+    std::string language = LocaleLanguage(run);
+    for (const LocaleWords& entry : kWords) {
+        if (language == entry.language) return entry.words;
+    }
+    return kEnglish;
 }
-
-/// Whether the panel took the back key's last press, and so its release.
-struct BackKeyClaim {
-    bool pressTaken = false;
-};
 
 /// What the ad classes were last told, for the messages that name a source.
 struct AdState {
@@ -168,6 +190,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     auto* panel = root.AddComponent<StandInAdPanel>();
     panel->scaler = engine::Ref<engine::CanvasScaler>(scaler);
     panel->FitToScreen();
+    if (auto* input = run.FindSystem<engine::Input>()) input->AddKeyOverlay(*panel, *panel);
 
     std::shared_ptr<engine::Sprite> round = RoundedSprite();
     engine::GameObject& dim = RectChild(run, root, "Dim");
@@ -226,17 +249,12 @@ void StandInAdPanel::OnClickClose() {
     Destroy(&object());
 }
 
-bool StandInAdPanel::TakeBackKey(engine::Run& run, bool down) {
-    bool& taken = run.Main<BackKeyClaim>().pressTaken;
-    StandInAdPanel* panel = run.scene.FindObjectOfType<StandInAdPanel>();
-    if (panel && !panel->IsAlive()) panel = nullptr;
-    if (down) {
-        taken = panel != nullptr;
-        return taken;
-    }
-    if (!std::exchange(taken, false)) return false;
-    if (panel) panel->OnClickClose();
-    return true;
+bool StandInAdPanel::TakesKey(std::string_view name) const {
+    return name == kBackKey && IsAlive();
+}
+
+void StandInAdPanel::OnOverlayKeyUp(std::string_view name) {
+    if (name == kBackKey && IsAlive()) OnClickClose();
 }
 
 void AddDesktopAds(engine::Run& run, DesktopSide& side) {

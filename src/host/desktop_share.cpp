@@ -29,14 +29,38 @@ constexpr float kShadowAlpha = 0.18f;
 constexpr float kTextSize = 46;
 constexpr float kTextWidth = 820;
 
+/// The notice's words in the app's nine languages, by the desktop locale's language code; English for any other.
 struct NoticeWords {
+    const char* language;
     const char* copied;
     const char* mail;
     const char* failed;
 };
-constexpr NoticeWords kEnglish{"Copied: paste it to share", "Opening your e-mail to share",
-                               "Sharing does not work on this computer"};
-constexpr NoticeWords kChinese{"已复制，粘贴即可分享", "正在打开邮件来分享", "这台电脑无法分享"};
+constexpr NoticeWords kWords[] = {
+    {"en", "Copied: paste it to share", "Opening your e-mail to share", "Sharing does not work on this computer"},
+    {"zh", "已复制，粘贴即可分享", "正在打开邮件来分享", "这台电脑无法分享"},
+    {"ja", "コピーしました：はりつけてシェアしてね", "メールをひらいてシェアします",
+     "このコンピューターではシェアできません"},
+    {"fr", "Copié : colle-le pour partager", "Ouverture de ton e-mail pour partager",
+     "Le partage ne marche pas sur cet ordinateur"},
+    {"de", "Kopiert: zum Teilen einfügen", "Dein E-Mail-Programm öffnet sich zum Teilen",
+     "Teilen geht auf diesem Computer nicht"},
+    {"it", "Copiato: incollalo per condividere", "Apro la tua e-mail per condividere",
+     "La condivisione non funziona su questo computer"},
+    {"ko", "복사했어요: 붙여 넣어 공유하세요", "공유하려고 이메일을 여는 중이에요", "이 컴퓨터에서는 공유할 수 없어요"},
+    {"ru", "Скопировано: вставьте, чтобы поделиться", "Открываем почту, чтобы поделиться",
+     "На этом компьютере поделиться нельзя"},
+    {"es", "Copiado: pégalo para compartir", "Abriendo tu correo para compartir",
+     "Compartir no funciona en este ordenador"},
+};
+
+const NoticeWords& WordsFor(const engine::Run& run) {
+    std::string language = LocaleLanguage(run);
+    for (const NoticeWords& words : kWords) {
+        if (language == words.language) return words;
+    }
+    return kWords[0];
+}
 
 /// Who hears the outcome of a share: the object that the app named last.
 struct ShareState {
@@ -72,7 +96,7 @@ bool HandOn(engine::Run& run, const std::string& source, const std::string& titl
 void ShareWeb(engine::Run& run, const ShareState& state, const engine::NativeCall& call) {
     std::string source = TextArgument(call, 0);
     bool done = HandOn(run, source, TextArgument(call, 1), TextArgument(call, 2), TextArgument(call, 3));
-    const NoticeWords& words = SpeaksChinese(run) ? kChinese : kEnglish;
+    const NoticeWords& words = WordsFor(run);
     ShareNotice::Open(run, !done ? words.failed : source == kEmail ? words.mail : words.copied);
     if (state.receiver.empty()) {
         engine::Log::Debug("Share: no object named to hear the outcome");

@@ -1,6 +1,7 @@
 #include "host/desktop_widgets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/render/texture2d.h"
@@ -76,8 +77,10 @@ engine::Text& Label(engine::Run& run, engine::GameObject& parent, const char* na
     return *label;
 }
 
-bool SpeaksChinese(const engine::Run& run) {
-    return run.locale.rfind("zh", 0) == 0;
+std::string LocaleLanguage(const engine::Run& run) {
+    std::string language = run.locale.substr(0, run.locale.find_first_of("_-.@"));
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return language;
 }
 
 }  // namespace host

@@ -42,7 +42,7 @@ engine::Image& Box(engine::Run& run, engine::GameObject& parent, const char* nam
                    engine::Color color, const std::shared_ptr<engine::Sprite>& sprite);
 engine::Text& Label(engine::Run& run, engine::GameObject& parent, const char* name, const std::string& text, float size,
                     glm::vec2 box, glm::vec2 at, const char* color);
-/// Whether the desktop speaks Chinese to the player (its locale), else English.
-bool SpeaksChinese(const engine::Run& run);
+/// The language code of the desktop's locale, lower case: "zh" for "zh_CN.UTF-8".
+std::string LocaleLanguage(const engine::Run& run);
 
 }  // namespace host

@@ -123,6 +123,8 @@ TEST(Settings, AChosenLanguageShowsAtOnceEverywhereAndSurvivesARestart) {
     SettingApp s;
     s.OpenSettings();
     EXPECT_TRUE(Shows(s.app, "Play"));
+    auto plateWidth = [] { return SettingViewController::main().uiSetting->imageBar->object().localRect().width; };
+    float englishPlate = plateWidth();
     s.ClickRow(UISettingControllerBase::TAG_SETTING_LANGUAGE);
     ASSERT_FALSE(s.app.Find("UILanguage").empty());
     s.app.Click("UILanguageCellItem.OnItemClick", 0);
@@ -134,6 +136,8 @@ TEST(Settings, AChosenLanguageShowsAtOnceEverywhereAndSurvivesARestart) {
     EXPECT_TRUE(Shows(s.app, "语言"));
     EXPECT_TRUE(Shows(s.app, "开始"));
     EXPECT_FALSE(Shows(s.app, "Play"));
+    // The title plate fits the shorter title.
+    EXPECT_LT(plateWidth(), englishPlate);
     s.app.Click("UISettingControllerBase.OnClickBtnBack");
     s.app.Restart();
     s.app.Wait(kStarted);

@@ -10,7 +10,6 @@
 #include "app/language/language.h"
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_cache.h"
-#include "app/sound/music_bg_play.h"
 #include "app/util/item_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/log.h"
@@ -130,15 +129,7 @@ void UIGameBase::ShowAdInsert(int step, bool isAlwasy) {
 }
 
 void UIGameBase::OnClickBtnMusic() {
-    bool wasOn = Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC);
-    Common::SetBool(AppString::STR_KEY_BACKGROUND_MUSIC, !wasOn);
-    if (MusicBgPlay* music = MusicBgPlay::main()) {
-        if (wasOn) {
-            music->Stop();
-        } else {
-            music->PlayMusicBg();
-        }
-    }
+    UIHomeBase::ToggleMusic();
     UpdateBtnMusic();
 }
 
