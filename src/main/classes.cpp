@@ -14,6 +14,7 @@
 #include "host/desktop_ads.h"
 #include "host/desktop_share.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/app_center_classes.h"
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
@@ -49,6 +50,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
     RegisterShareClasses(registry);
+    RegisterAppCenterClasses(registry);
     host::RegisterDesktopAdClasses(registry);
     host::RegisterDesktopShareClasses(registry);
 }

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "platform/share/share.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
@@ -69,6 +70,7 @@ void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeBase::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeBase::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeBase::OnClickBtnMore);
     c.Handler("OnClickBtnSetting", &UIHomeBase::OnClickBtnSetting);
     c.Handler("OnClickBtnShare", &UIHomeBase::OnClickBtnShare);
 }
@@ -201,6 +203,10 @@ void UIHomeBase::OnClickBtnSound() {
 
 void UIHomeBase::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeBase::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }
 
 void UIHomeBase::DoClickBtnSetting() {

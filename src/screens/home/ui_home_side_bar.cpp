@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/setting/setting_view_controller.h"
@@ -31,6 +32,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeSideBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeSideBar::OnClickBtnMore);
     c.Handler("OnClickBtnSetting", &UIHomeSideBar::OnClickBtnSetting);
     c.Handler("OnClickBtnShare", &UIHomeSideBar::OnClickBtnShare);
 }
@@ -106,6 +108,10 @@ void UIHomeSideBar::OnClickBtnSound() {
 
 void UIHomeSideBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeSideBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }
 
 void UIHomeSideBar::DoClickBtnSetting() {

@@ -4,6 +4,7 @@
 #include "app/config/config.h"
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/parent_gate/parent_gate_view_controller.h"
@@ -27,6 +28,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeTopBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeTopBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeTopBar::OnClickBtnMore);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
     c.Handler("OnClickBtnShare", &UIHomeTopBar::OnClickBtnShare);
 }
@@ -86,4 +88,8 @@ void UIHomeTopBar::ShowShare() {
 
 void UIHomeTopBar::OnUIShareDidClick(const ItemInfo& item) {
     Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
+}
+
+void UIHomeTopBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }

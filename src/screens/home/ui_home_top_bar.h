@@ -29,6 +29,7 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnMore();
     void OnClickBtnLearn() {}
     /// In a kids' app the share picker opens only behind the parental gate.
     void OnClickBtnShare();
