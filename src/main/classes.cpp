@@ -15,6 +15,7 @@
 #include "host/desktop_share.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/app_center_classes.h"
+#include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
@@ -49,8 +50,9 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
-    RegisterShareClasses(registry);
     RegisterAppCenterClasses(registry);
+    RegisterShareClasses(registry);
+    RegisterCommentClasses(registry);
     host::RegisterDesktopAdClasses(registry);
     host::RegisterDesktopShareClasses(registry);
 }

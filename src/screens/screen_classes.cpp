@@ -14,6 +14,7 @@
 #include "screens/setting/ui_setting_cell_item.h"
 #include "screens/setting/ui_setting_controller_base.h"
 #include "screens/share/ui_share.h"
+#include "screens/shop/ui_shop.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -35,4 +36,6 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UILanguage>("UILanguage");
     registry.Add<UIShare>("UIShare");
     registry.Add<UIShareCellItem>("UIShareCellItem");
+    registry.Add<UIShop>("UIShop");
+    registry.Add<UIShopCellItem>("UIShopCellItem");
 }
