@@ -5,7 +5,10 @@
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/more_view_controller.h"
+#include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
+#include "screens/share/share_view_controller.h"
 
 namespace {
 void Show(const engine::Ref<engine::Button>& btn, bool isShow) {
@@ -27,6 +30,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
     c.Handler("OnClickBtnMore", &UIHomeTopBar::OnClickBtnMore);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
+    c.Handler("OnClickBtnShare", &UIHomeTopBar::OnClickBtnShare);
 }
 
 void UIHomeTopBar::Awake() {
@@ -63,6 +67,27 @@ void UIHomeTopBar::OnClickBtnSound() {
 
 void UIHomeTopBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeTopBar::OnClickBtnShare() {
+    if (!Config::main().APP_FOR_KIDS()) {
+        ShowShare();
+        return;
+    }
+    ParentGateViewController::ShowParentGate(
+        OnUIParentGateDidCloseDelegate(this, &UIHomeTopBar::OnUIParentGateDidCloseShare));
+}
+
+void UIHomeTopBar::OnUIParentGateDidCloseShare(UIParentGate*, bool isLongPress) {
+    if (isLongPress) ShowShare();
+}
+
+void UIHomeTopBar::ShowShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeTopBar::OnUIShareDidClick));
+}
+
+void UIHomeTopBar::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }
 
 void UIHomeTopBar::OnClickBtnMore() {
