@@ -15,6 +15,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/run.h"
 #include "host/desktop_side.h"
+#include "host/desktop_widgets.h"
 
 namespace host {
 
@@ -36,12 +37,9 @@ constexpr const char* kAdNative = "com.quorvat.common.AdNativeCommon";
 constexpr const char* kAdOfferWall = "com.quorvat.common.AdOfferWallCommon";
 
 // The look: a cream card with ink text over a dim layer, and one rounded button.
-constexpr const char* kInk = "#24324A";
-constexpr const char* kInkSoft = "#6B7587";
-constexpr const char* kCard = "#FFF8EC";
+using namespace panel_colors;
 constexpr const char* kCloseButton = "#1495B4";
 constexpr const char* kCloseButtonLip = "#0E6F87";
-constexpr const char* kButtonInk = "#FFFFFF";
 constexpr int kTopSortingOrder = 32000;
 constexpr const char* kBackKey = "escape";
 constexpr float kDimAlpha = 0.55f;
@@ -54,10 +52,6 @@ constexpr float kLipDrop = 12;
 constexpr float kTagY = 290, kMessageY = 160, kCountdownY = 0, kUnitY = -100, kButtonY = -245;
 constexpr float kSmallText = 40, kMessageText = 64, kCountdownText = 120, kButtonText = 56;
 constexpr float kTextWidth = 760;
-constexpr int kRoundTexture = 128;
-constexpr float kRoundRadius = 56;
-/// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
-constexpr glm::vec2 kReference{1080, 1920};
 
 /// The panel's words in the app's nine languages, by the desktop locale's language code; English for any other.
 struct LocaleWords {
@@ -84,9 +78,8 @@ constexpr LocaleWords kWords[] = {
       "Cerrar"}},
 };
 
-const PanelWords& WordsFor(const std::string& locale) {
-    std::string language = locale.substr(0, locale.find_first_of("_-.@"));
-    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+const PanelWords& WordsFor(const engine::Run& run) {
+    std::string language = LocaleLanguage(run);
     for (const LocaleWords& entry : kWords) {
         if (language == entry.language) return entry.words;
     }
@@ -98,17 +91,6 @@ struct AdState {
     std::string videoSource, insertSource, nativeSource, offerWallSource, splashSource;
 };
 
-engine::NativeValue Notice(const engine::NativeCall& call) {
-    engine::Log::Debug("Android side: ", call.Text());
-    return {};
-}
-
-std::string TextArg(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
-}
-
 /// The Android side addresses the scene's root object, which carries the ad kit.
 void PostToRoot(engine::Run& run, const std::string& method, const std::string& text) {
     for (auto& root : run.scene.roots()) {
@@ -119,65 +101,15 @@ void PostToRoot(engine::Run& run, const std::string& method, const std::string& 
     engine::Log::Warn("Android side: no scene object for ", method);
 }
 
-/// A white rounded square, drawn nine-sliced so that its corners keep their radius at any size.
-std::shared_ptr<engine::Sprite> RoundedSprite() {
-    engine::Bitmap bitmap{kRoundTexture, kRoundTexture, std::vector<uint8_t>(kRoundTexture * kRoundTexture * 4, 255)};
-    const float half = kRoundTexture / 2.0f;
-    for (int y = 0; y < kRoundTexture; ++y) {
-        for (int x = 0; x < kRoundTexture; ++x) {
-            // Distance outside the rounded square, with one pixel of soft edge.
-            float dx = std::max(std::abs(x + 0.5f - half) - (half - kRoundRadius), 0.0f);
-            float dy = std::max(std::abs(y + 0.5f - half) - (half - kRoundRadius), 0.0f);
-            float outside = std::sqrt(dx * dx + dy * dy) - kRoundRadius;
-            float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            bitmap.Pixel(x, y)[3] = static_cast<uint8_t>(std::lround(coverage * 255));
-        }
-    }
-    auto texture = engine::Texture2D::FromBitmap(std::move(bitmap), "StandInAdPanel/rounded");
-    float border = kRoundRadius + 4;
-    return engine::Sprite::Whole(texture, glm::vec4(border));
-}
-
-engine::GameObject& RectChild(engine::Run& run, engine::GameObject& parent, const char* name) {
-    engine::GameObject& child = run.scene.Create(name, &parent);
-    child.layer = parent.layer;
-    child.MakeRect();
-    return child;
-}
-
-engine::Image& Box(engine::Run& run, engine::GameObject& parent, const char* name, glm::vec2 size, glm::vec2 at,
-                   engine::Color color, const std::shared_ptr<engine::Sprite>& sprite) {
-    engine::GameObject& object = RectChild(run, parent, name);
-    object.SetSizeDelta(size);
-    object.SetAnchoredPosition(at);
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->color = color;
-    return *image;
-}
-
-engine::Text& Label(engine::Run& run, engine::GameObject& parent, const char* name, const std::string& text, float size,
-                    glm::vec2 box, glm::vec2 at, const char* color) {
-    engine::GameObject& object = RectChild(run, parent, name);
-    object.SetSizeDelta(box);
-    object.SetAnchoredPosition(at);
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = engine::Color::Hex(color);
-    return *label;
-}
-
 void AddRegistration(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
     side.Add(kCommonAd, "InitPlatform", [state](const engine::NativeCall& call) {
         // The first source registered is the one a phone's launch splash would come from.
-        if (state->splashSource.empty()) state->splashSource = TextArg(call, 0);
+        if (state->splashSource.empty()) state->splashSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kCommonAd, "SetNoAdDay", Notice);
     side.Add(kCommonAd, "AdSplash_SetConfig", [state](const engine::NativeCall& call) {
-        state->splashSource = TextArg(call, 0);
+        state->splashSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kCommonAd, "SetEnableAdSplash", [&run, state](const engine::NativeCall& call) {
@@ -190,7 +122,7 @@ void AddRegistration(engine::Run& run, DesktopSide& side, const std::shared_ptr<
 void AddVideo(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
     for (const char* method : {"setObjectInfo", "setType", "PreLoad", "onClick"}) side.Add(kAdVideo, method, Notice);
     side.Add(kAdVideo, "setAd", [state](const engine::NativeCall& call) {
-        state->videoSource = TextArg(call, 0);
+        state->videoSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kAdVideo, "show", [&run, state](const engine::NativeCall& call) {
@@ -209,12 +141,12 @@ void AddVideo(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState
 
 void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<AdState>& state) {
     side.Add(kAdBanner, "adBanner_setAd", [&run](const engine::NativeCall& call) {
-        PostToRoot(run, "AdBannerDidReceiveAdFail", TextArg(call, 0));
+        PostToRoot(run, "AdBannerDidReceiveAdFail", TextArgument(call, 0));
         return Notice(call);
     });
     side.Add(kAdBanner, "adBanner_show", Notice);
     side.Add(kAdInsert, "adIndsert_setAd", [state](const engine::NativeCall& call) {
-        state->insertSource = TextArg(call, 0);
+        state->insertSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kAdInsert, "adIndsert_show", [&run, state](const engine::NativeCall& call) {
@@ -223,7 +155,7 @@ void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<
     });
     for (const char* method : {"adNative_SetObjectInfo", "adNative_onClick"}) side.Add(kAdNative, method, Notice);
     side.Add(kAdNative, "adNative_setAd", [state](const engine::NativeCall& call) {
-        state->nativeSource = TextArg(call, 0);
+        state->nativeSource = TextArgument(call, 0);
         return Notice(call);
     });
     side.Add(kAdNative, "adNative_show", [&run, state](const engine::NativeCall& call) {
@@ -233,7 +165,7 @@ void AddFailingKinds(engine::Run& run, DesktopSide& side, const std::shared_ptr<
     for (const char* method : {"setObjectInfo", "setType", "PreLoad", "onClick"})
         side.Add(kAdOfferWall, method, Notice);
     side.Add(kAdOfferWall, "setAd", [state](const engine::NativeCall& call) {
-        state->offerWallSource = TextArg(call, 0);
+        state->offerWallSource = TextArgument(call, 0);
         return Notice(call);
     });
     // The app has no receiver for an offer wall's outcome, so the desktop only says that none is shown.
@@ -252,13 +184,9 @@ void StandInAdPanel::Describe(engine::ClassBuilder<StandInAdPanel>& c) {
 }
 
 StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
-    engine::GameObject& root = run.scene.Create(kObjectName);
-    root.layer = engine::kUiLayer;
-    root.MakeRect();
-    auto* canvas = root.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kTopSortingOrder;
+    engine::GameObject& root = TopCanvas(run, kObjectName, kTopSortingOrder);
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = kReference;
+    scaler->referenceResolution = kPortraitDesign;
     auto* panel = root.AddComponent<StandInAdPanel>();
     panel->scaler = engine::Ref<engine::CanvasScaler>(scaler);
     panel->FitToScreen();
@@ -272,7 +200,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
 
     Box(run, root, "Shadow", kCardSize, {0, -kShadowDrop}, engine::Color{0, 0, 0, kShadowAlpha}, round);
     engine::GameObject& card = Box(run, root, "Card", kCardSize, {0, 0}, engine::Color::Hex(kCard), round).object();
-    const PanelWords& words = WordsFor(run.locale);
+    const PanelWords& words = WordsFor(run);
     panel->words = &words;
     Label(run, card, "Tag", words.tag, kSmallText, {kTextWidth, 70}, {0, kTagY}, kInkSoft);
     Label(run, card, "Message", words.message, kMessageText, {kTextWidth, 200}, {0, kMessageY}, kInk);
@@ -295,12 +223,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
 }
 
 void StandInAdPanel::FitToScreen() {
-    // Fit the width in portrait and the height in landscape, so that the card fits either way.
-    const engine::Screen& screen = run().screen;
-    if (!scaler) return;
-    bool landscape = screen.width > screen.height;
-    scaler->referenceResolution = landscape ? glm::vec2(kReference.y, kReference.x) : kReference;
-    scaler->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
+    if (scaler) FitDesignToScreen(*scaler, run().screen);
 }
 
 void StandInAdPanel::Update() {

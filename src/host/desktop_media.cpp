@@ -16,7 +16,7 @@ constexpr const char* kWebView = "com.quorvat.common.HtmlWebView";
 constexpr const char* kMediaPlayer = "com.quorvat.common.MediaPlayer";
 constexpr const char* kImagePicker = "com.quorvat.common.ImageSelectKorrun";
 
-engine::NativeValue Notice(const engine::NativeCall& call) {
+engine::NativeValue NothingToOpen(const engine::NativeCall& call) {
     engine::Log::Debug("Android side: ", call.Text(), " (nothing to open on a desktop)");
     return {};
 }
@@ -114,7 +114,7 @@ void AddMediaPlayer(engine::Run& run, DesktopSide::Answers& answers) {
 
 void AddImagePicker(DesktopSide::Answers& answers) {
     for (const char* method : {"KorrunSetObjectInfo", "KorrunOpenImage", "KorrunOpenCamera"}) {
-        answers[{kImagePicker, method}] = Notice;
+        answers[{kImagePicker, method}] = NothingToOpen;
     }
 }
 }  // namespace

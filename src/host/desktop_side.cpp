@@ -10,6 +10,7 @@
 #include "host/desktop_ads.h"
 #include "host/desktop_browser.h"
 #include "host/desktop_media.h"
+#include "host/desktop_share.h"
 
 namespace host {
 
@@ -18,12 +19,12 @@ constexpr const char* kCommonUtils = "com.quorvat.common.CommonUtils";
 constexpr const char* kScreenUtil = "com.quorvat.common.ScreenUtil";
 constexpr const char* kMainActivity = "com.quorvat.korrun.MainActivity";
 constexpr const char* kFileUtil = "com.quorvat.common.FileUtil";
+}  // namespace
 
 engine::NativeValue Notice(const engine::NativeCall& call) {
     engine::Log::Debug("Android side: ", call.Text());
     return {};
 }
-}  // namespace
 
 const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
     if (index >= call.args.size())
@@ -37,6 +38,7 @@ DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddDesktopAds(run_, *this);
     AddBrowserAnswers(run_, answers_);
     AddDesktopMedia(run_, answers_);
+    AddDesktopShare(run_, *this);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {

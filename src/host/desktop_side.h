@@ -19,6 +19,8 @@ namespace host {
 
 /// The text argument at `index`; a missing one is the call's fault (NativeError).
 const std::string& TextArgument(const engine::NativeCall& call, size_t index);
+/// An answer that only says, in the debug log, that the call came.
+engine::NativeValue Notice(const engine::NativeCall& call);
 
 class DesktopSide : public engine::NativeSide {
 public:

@@ -12,6 +12,7 @@
 #include "games/climb/climb_ui_classes.h"
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
+#include "host/desktop_share.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/app_center_classes.h"
 #include "platform/comment/ui_comment.h"
@@ -53,6 +54,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterShareClasses(registry);
     RegisterCommentClasses(registry);
     host::RegisterDesktopAdClasses(registry);
+    host::RegisterDesktopShareClasses(registry);
 }
 
 }  // namespace ladder

@@ -194,6 +194,28 @@ TEST(HomeTopBar, TogglesFlipTheirPreferenceAndSettingsOpenOverTheHome) {
     EXPECT_EQ(home.app.Stats()["errors"], 0);
 }
 
+TEST(HomeTopBar, InAKidsAppShareWaitsForTheGateAndBackOnItSharesNothing) {
+    TopBarHome home;
+    home.app.Click("UIHomeTopBar.OnClickBtnShare");
+    home.app.Wait(kStarted);
+    EXPECT_EQ(home.app.Find("UIParentGate").size(), 1u);
+    EXPECT_EQ(home.app.Find("UIShare").size(), 0u) << "no picker before the gate is passed";
+    home.app.Key("escape");
+    home.app.Wait(kStarted);
+    EXPECT_EQ(home.app.Find("UIParentGate").size(), 0u);
+    EXPECT_EQ(home.app.Find("UIShare").size(), 0u);
+    EXPECT_EQ(home.app.Find("UIHomeDefault").size(), 1u);
+
+    home.app.Click("UIHomeTopBar.OnClickBtnShare");
+    home.app.Wait(kStarted);
+    auto gate = home.app.Find("UIParentGate").at(0)["fields"];
+    int product = gate["randomNum0"].get<int>() * gate["randomNum1"].get<int>();
+    // The keys stand 1 to 9, then 0.
+    for (int digit : {product / 10, product % 10}) home.app.Click("UIParentGate.OnClickImageNum", (digit + 9) % 10);
+    home.app.Wait(kStarted);
+    EXPECT_EQ(home.app.Find("UIShare").size(), 1u) << "the picker opens once the product is typed";
+}
+
 TEST(HomeTopBar, TheAdVideoAndMoreButtonsWaitForTheReviewAndKeepToTheirChannels) {
     struct Case {
         std::vector<std::string> channel;  // none: the shipped xiaomi channel

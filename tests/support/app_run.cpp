@@ -80,6 +80,8 @@ void AppRun::Start() {
     android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>(run()));
     // A played run never starts a real browser: an opened address is only recorded.
     android_->Handle("url", "open", [](const engine::NativeCall&) { return engine::NativeValue(); });
+    // Nor does it touch the machine's clipboard: a copied text is only recorded.
+    android_->Handle("clipboard", "set", [](const engine::NativeCall&) { return engine::NativeValue(true); });
     run().system<engine::Native>().SetSide(android_);
     // The app's files are read before its scene, as the game does; a fault in them is the caller's to see. The game
     // ships the configuration of its Android build only, so a test that takes another platform's branch goes on

@@ -21,6 +21,8 @@
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
 #include "games/frame/ui_game_ladder.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/widgets/ui_text.h"
 
 using namespace engine;
@@ -93,6 +95,7 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Handler("PauseFunc", &UIFunctions::PauseFunc);
     c.Handler("Replay", &UIFunctions::Replay);
     c.Handler("OnClickBtnHome", &UIFunctions::OnClickBtnHome);
+    c.Handler("OnClickBtnShare", &UIFunctions::OnClickBtnShare);
     c.Handler("OnClickBtnAdVideo", &UIFunctions::OnClickBtnAdVideo);
     c.Handler("ControlFunc", &UIFunctions::ControlFunc);
     c.Handler("ControlButtons", &UIFunctions::ControlButtons);
@@ -173,12 +176,17 @@ void UIFunctions::LateUpdate() {
     // starts and gets through the tutorial too. After the climber's own turn, so that one key does not count twice.
     const Input& input = run().system<Input>();
     bool key = input.GetKeyDown("space") || input.GetKeyDown("s");
-    if (!key || paused_) return;
+    if (!key || paused_ || CoveredByShare()) return;
     if (tapSpace && tapSpace->activeSelf() && !isShoping) {
         TapStart();
     } else if (tutorial && tutorial->activeSelf()) {
         TutoFunc();
     }
+}
+
+bool UIFunctions::CoveredByShare() {
+    // The start overlay's share opens the gate and the picker over the canvas; their keys are not the climb's.
+    return ShareViewController::main().ui || ParentGateViewController::main().ui;
 }
 
 void UIFunctions::OnDestroy() {
@@ -304,6 +312,11 @@ void UIFunctions::OnClickBtnHome() {
     run().time.timeScale = 1;
     SetTrigger("FadeOut");
     Invoke(&UIFunctions::GoHome, kLeaveDelay);
+}
+
+void UIFunctions::OnClickBtnShare() {
+    if (leaving_) return;
+    if (UIGameLadder* game = UIGameLadder::main()) game->OnClickBtnShare();
 }
 
 void UIFunctions::OnClickBtnAdVideo() {

@@ -91,6 +91,8 @@ public:
     void PauseFunc();
     void Replay();
     void OnClickBtnHome();
+    /// The start overlay's share button: the game screen's share, before the climb begins.
+    void OnClickBtnShare();
     void OnClickBtnAdVideo();
     void ControlFunc();
     void ControlButtons();
@@ -112,6 +114,7 @@ public:
     bool paused() const { return paused_; }
 
 private:
+    static bool CoveredByShare();
     void GameOverDelay();
     void StageScreenshot();
     void ClickOnPress();

@@ -16,9 +16,11 @@
 #include "engine/scene/log.h"
 #include "games/frame/game_manager.h"
 #include "platform/app_center/ui_app_center.h"
+#include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
 #include "screens/parent_gate/parent_gate_view_controller.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
@@ -70,8 +72,8 @@ void UIGameBase::Init() {
     if (btnShare) btnShare->object().SetActive(Config::main().isHaveShare());
 }
 
-void UIGameBase::OnUIShareDidClick(const ItemInfo& /*item*/) {
-    // Sharing a link from the game comes with the share-platform picker.
+void UIGameBase::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIGAME_SHARE_TITLE", "UIGAME_SHARE_DETAIL");
 }
 
 void UIGameBase::UpdateLevel(int /*level*/) {
@@ -138,12 +140,19 @@ void UIGameBase::UpdateBtnMusic() {
 }
 
 void UIGameBase::OnClickBtnShare() {
-    ShowShare();
+    if (!Config::main().APP_FOR_KIDS()) {
+        ShowShare();
+        return;
+    }
+    ShowParentGate(OnUIParentGateDidCloseDelegate(this, [this](UIParentGate*, bool isLongPress) {
+        if (isLongPress) ShowShare();
+    }));
 }
 
 void UIGameBase::ShowShare() {
-    // The share-platform picker is not in this game yet; the button is left out of the game's template.
     engine::Log::Debug("gamebase showshare");
+    ShareViewController::ShowPicker(
+        OnUIShareDidClickDelegate(this, [this](const ItemInfo& item) { OnUIShareDidClick(item); }));
 }
 
 void UIGameBase::OnAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str) {

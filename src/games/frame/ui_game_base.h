@@ -65,6 +65,7 @@ public:
     void OnGameFailBase() {}
     void OnClickBtnMusic();
     void UpdateBtnMusic();
+    /// In a kids' app the share picker opens only behind the parental gate.
     void OnClickBtnShare();
     void ShowShare();
     void OnAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str);

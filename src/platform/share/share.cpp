@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "app/core/android_call.h"
+#include "app/language/language.h"
 #include "engine/scene/log.h"
 
 namespace Quorvat::Share {
@@ -65,6 +66,11 @@ void Share::ShareImage(const std::string& source, const std::string& pic, const 
 void Share::ShareImageText(const std::string& source, const std::string& title, const std::string& pic,
                            const std::string& url) {
     platformWrapper->ShareImageText(source, title, pic, url);
+}
+
+void Share::ShareApp(const std::string& source, const std::string& titleKey, const std::string& detailKey) {
+    const Language& language = Language::main();
+    ShareWeb(source, language.GetString(titleKey), language.GetString(detailKey), Config::main().shareAppUrl());
 }
 
 void Share::ShareText(const std::string& /*source*/, const std::string& /*title*/, const std::string& /*url*/) {}

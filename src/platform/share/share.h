@@ -8,6 +8,7 @@
 ///
 ///     Share::main().SetObjectInfo(object().name);
 ///     Share::main().ShareWeb("email", title, detail, Config::main().shareAppUrl());
+///     Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");   // the same, as screens do
 
 #include <memory>
 #include <string>
@@ -83,6 +84,8 @@ public:
     void ShareImage(const std::string& source, const std::string& pic, const std::string& url);
     void ShareImageText(const std::string& source, const std::string& title, const std::string& pic,
                         const std::string& url);
+    /// Shares the app's link on the platform `source`, titled and described by the texts of two language keys.
+    void ShareApp(const std::string& source, const std::string& titleKey, const std::string& detailKey);
     /// Kept for the framework's callers; the share layer takes no plain text, so nothing is sent.
     void ShareText(const std::string& source, const std::string& title, const std::string& url);
 };

@@ -15,12 +15,14 @@
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/more_view_controller.h"
+#include "platform/share/share.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
 #include "screens/home/ui_home_center_bar.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/level/level_manager.h"
 #include "screens/setting/setting_view_controller.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/ui_root.h"
 #include "ui/view/ui_view_controller.h"
@@ -70,6 +72,7 @@ void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
     c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
     c.Handler("OnClickBtnMore", &UIHomeBase::OnClickBtnMore);
     c.Handler("OnClickBtnSetting", &UIHomeBase::OnClickBtnSetting);
+    c.Handler("OnClickBtnShare", &UIHomeBase::OnClickBtnShare);
 }
 
 void UIHomeBase::Awake() {
@@ -261,4 +264,12 @@ void UIHomeBase::AnswerAlert(UIViewAlert* alert, bool isYes) {
         if (isYes && version.appNeedUpdate() && !Common::isBlankString(version.strUrlAppstore()))
             OpenUrl(version.strUrlAppstore());
     }
+}
+
+void UIHomeBase::OnClickBtnShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeBase::OnUIShareDidClick));
+}
+
+void UIHomeBase::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }

@@ -24,6 +24,7 @@ class UIImage;
 class UIImageText;
 class UIText;
 class UIViewAlert;
+struct ItemInfo;
 
 class UIHomeBase : public UIView, public IPopViewControllerDelegate, public IBackKeyHandler {
 public:
@@ -83,6 +84,9 @@ public:
     void OnClickBtnSetting() { DoClickBtnSetting(); }
     /// Opens the settings over the root controller; this view redraws its toggles when they close.
     void DoClickBtnSetting();
+    /// Opens the share-platform picker; the chosen platform shares the app's link.
+    void OnClickBtnShare();
+    void OnUIShareDidClick(const ItemInfo& item);
 
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
     void OnPopViewControllerDidClose(PopViewController* controller) override;

@@ -9,8 +9,10 @@
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/more_view_controller.h"
+#include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/setting/setting_view_controller.h"
+#include "screens/share/share_view_controller.h"
 #include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
@@ -32,6 +34,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
     c.Handler("OnClickBtnMore", &UIHomeSideBar::OnClickBtnMore);
     c.Handler("OnClickBtnSetting", &UIHomeSideBar::OnClickBtnSetting);
+    c.Handler("OnClickBtnShare", &UIHomeSideBar::OnClickBtnShare);
 }
 
 void UIHomeSideBar::Awake() {
@@ -117,6 +120,14 @@ void UIHomeSideBar::DoClickBtnSetting() {
 
 void UIHomeSideBar::OnPopViewControllerDidClose(PopViewController*) {
     UpdateBtns();
+}
+
+void UIHomeSideBar::OnClickBtnShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick));
+}
+
+void UIHomeSideBar::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }
 
 void UIHomeSideBar::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {

@@ -14,6 +14,7 @@
 class LayOutGrid;
 class UIButton;
 class UIViewAlert;
+struct ItemInfo;
 
 class UIHomeSideBar : public UIView, public IPopViewControllerDelegate {
 public:
@@ -49,6 +50,8 @@ public:
     void DoClickBtnSetting();
     /// The settings can change music and sound: the toggles show the new state.
     void OnPopViewControllerDidClose(PopViewController* controller) override;
+    void OnClickBtnShare();
+    void OnUIShareDidClick(const ItemInfo& item);
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
 
 private:

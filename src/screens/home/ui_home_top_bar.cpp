@@ -5,8 +5,11 @@
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/more_view_controller.h"
+#include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/setting/setting_view_controller.h"
+#include "screens/share/share_view_controller.h"
 
 namespace {
 void Show(const engine::Ref<engine::Button>& btn, bool isShow) {
@@ -29,6 +32,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnMore", &UIHomeTopBar::OnClickBtnMore);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
     c.Handler("OnClickBtnSetting", &UIHomeTopBar::OnClickBtnSetting);
+    c.Handler("OnClickBtnShare", &UIHomeTopBar::OnClickBtnShare);
 }
 
 void UIHomeTopBar::Awake() {
@@ -69,6 +73,27 @@ void UIHomeTopBar::OnClickBtnAdVideo() {
 
 void UIHomeTopBar::OnClickBtnSetting() {
     SettingViewController::main().Show(nullptr, nullptr);
+}
+
+void UIHomeTopBar::OnClickBtnShare() {
+    if (!Config::main().APP_FOR_KIDS()) {
+        ShowShare();
+        return;
+    }
+    ParentGateViewController::ShowParentGate(
+        OnUIParentGateDidCloseDelegate(this, &UIHomeTopBar::OnUIParentGateDidCloseShare));
+}
+
+void UIHomeTopBar::OnUIParentGateDidCloseShare(UIParentGate*, bool isLongPress) {
+    if (isLongPress) ShowShare();
+}
+
+void UIHomeTopBar::ShowShare() {
+    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeTopBar::OnUIShareDidClick));
+}
+
+void UIHomeTopBar::OnUIShareDidClick(const ItemInfo& item) {
+    Share::main().ShareApp(item.source, "UIMAIN_SHARE_TITLE", "UIMAIN_SHARE_DETAIL");
 }
 
 void UIHomeTopBar::OnClickBtnMore() {

@@ -7,6 +7,9 @@
 #include "engine/scene/handle.h"
 #include "ui/view/ui_view.h"
 
+struct ItemInfo;
+class UIParentGate;
+
 class UIHomeTopBar : public UIView {
 public:
     static constexpr const char* kPrefab = "Common/Prefab/Home/UIHomeTopBar";
@@ -32,5 +35,11 @@ public:
     void OnClickBtnSetting();
     void OnClickBtnMore();
     void OnClickBtnLearn() {}
+    /// In a kids' app the share picker opens only behind the parental gate.
+    void OnClickBtnShare();
+    void ShowShare();
+    void DoBtnShare() { ShowShare(); }
+    void OnUIShareDidClick(const ItemInfo& item);
+    void OnUIParentGateDidCloseShare(UIParentGate* ui, bool isLongPress);
     void ShowShop() {}
 };

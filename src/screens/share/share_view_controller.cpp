@@ -19,6 +19,12 @@ void ShareViewController::CreateUI() {
     ui->callBackClick = OnUIShareDidClickDelegate::Unbound([this](const ItemInfo& item) { OnUIShareDidClick(item); });
 }
 
+void ShareViewController::ShowPicker(OnUIShareDidClickDelegate onPick) {
+    ShareViewController& picker = main();
+    picker.callBackClick = std::move(onPick);
+    picker.Show(nullptr, nullptr);
+}
+
 void ShareViewController::OnUIShareDidClick(const ItemInfo& item) {
     if (callBackClick) callBackClick(item);
 }

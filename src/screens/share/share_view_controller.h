@@ -5,6 +5,8 @@
 ///     ShareViewController& picker = ShareViewController::main();
 ///     picker.callBackClick = OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick);
 ///     picker.Show(nullptr, nullptr);
+///     ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick));  // the
+///     same
 
 #include <memory>
 
@@ -24,6 +26,8 @@ public:
     void ViewDidLoad() override;
     void LayOutView() override { PopViewController::LayOutView(); }
 
+    /// Shows the picker over the root controller with `onPick` as its listener.
+    static void ShowPicker(OnUIShareDidClickDelegate onPick);
     /// Hands the pick to `callBackClick` when one is set.
     void OnUIShareDidClick(const ItemInfo& item);
 

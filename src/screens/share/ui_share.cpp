@@ -126,13 +126,14 @@ void UIShareCellItem::UpdateItem(const UIListItems& list) {
     imageItem->UpdateImage(info->pic);
     const auto& texture = imageItem->texture;
     if (!texture || texture->width() == 0 || texture->height() == 0) return;
-    engine::Rect content = objContent ? GetFrame(objContent.Get()) : frame();
+    // The icon fills the item's visible place above its name.
+    engine::Rect content = objContent ? objContent->localRect() : object().localRect();
     float titleHeight = textItem ? textItem->object().localRect().height : 0;
     float textureWidth = static_cast<float>(texture->width());
     float textureHeight = static_cast<float>(texture->height());
     Log::Debug(" rctranContent.RECT=", content.width, "x", content.height, " width=", width, " height=", height,
                "w =", textureWidth);
-    float s = std::min(width / textureWidth, (height - titleHeight) / textureHeight);
+    float s = std::min(content.width / textureWidth, (content.height - titleHeight) / textureHeight);
     engine::GameObject& icon = imageItem->object();
     icon.SetLocalScale({s, s, 1});
     icon.SetAnchoredPosition({0, titleHeight * 0.5f});
