@@ -1,6 +1,7 @@
 #include "screens/screen_classes.h"
 
 #include "engine/scene/registry.h"
+#include "screens/cloud_res/cloud_res_view_controller.h"
 #include "screens/home/cloud_drift.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/home/ui_home_center_bar.h"
@@ -21,4 +22,5 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIPrivacyBase>("UIPrivacyBase");
     registry.Add<UIPrivacy>("UIPrivacy");
     registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");
+    RegisterCloudResClasses(registry);
 }
