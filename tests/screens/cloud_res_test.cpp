@@ -203,6 +203,27 @@ TEST(CloudRes, NoRequestAndNoDownloadScreenOffThePlayChannelOrWithoutAHost) {
     }
 }
 
+TEST(CloudRes, AFileThatCannotBeWrittenFailsTheDownload) {
+    struct Recorder : IFileDownloadDelegate {
+        int finished = 0;
+        std::string error;
+        void OnFileDownloadProgress(FileDownload&) override {}
+        void OnFileDownloadDidFinish(FileDownload&) override { ++finished; }
+        void OnFileDownloadDidFail(FileDownload&, const std::string& why) override { error = why; }
+    };
+    PackFixture pack(std::vector<std::string>{});
+    pack.server.Reply("/big.zip", 200, std::string(100000, 'b'));
+    AppRun app(pack.Options());
+    Recorder recorder;
+    FileDownload download;
+    download.iDelegate = &recorder;
+    download.Download(pack.server.Url("/big.zip"), "/dev/full");  // every write fails, as on a full disk
+    ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.error.empty() || recorder.finished > 0; }));
+    EXPECT_EQ(recorder.finished, 0);
+    EXPECT_THAT(recorder.error, HasSubstr("cannot write /dev/full"));
+    EXPECT_FALSE(download.IsRunning());
+}
+
 TEST(CloudRes, TheProgressLineGivesPercentSpeedAndSize) {
     struct Case {
         int percent;

@@ -43,8 +43,8 @@ public:
     std::string error;
 
     void Init() {}
-    /// Starts unpacking `zipPath` into `outPath` (made when missing) and returns at once. While an unpack runs a
-    /// second one is refused: its listener is told at once that it failed.
+    /// Starts unpacking `zipPath` into `outPath` (made when missing) and returns at once; the task gives the result
+    /// too. While an unpack runs a second one is refused with a warning: its task gives false, and nobody is told.
     engine::Task<bool> UnZipFile(const std::string& zipPath, const std::string& outPath);
     /// Entries unpacked × 100 / entries in the archive; 0 while that is not known.
     int GetPercent() const;
