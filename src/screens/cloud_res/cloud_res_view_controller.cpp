@@ -62,6 +62,7 @@ void UICloudResController::Update() {
     if (!isStartZip) return;
     int percent = ZipLib::main().GetPercent();
     statusKey_.clear();
+    if (uiProgress) uiProgress->SetPercent(static_cast<float>(percent));
     if (textTitle) textTitle->SetText(GetTextOfKey(kKeyZipFile) + "(" + std::to_string(percent) + "%)");
     Log::Debug("CloudRes UnZip  GetPercent =", percent);
 }
@@ -154,7 +155,8 @@ void UICloudResController::ShowFailure(const std::string& error) {
 
 void UICloudResController::OnFileDownloadDidFinish(FileDownload& /*d*/) {
     if (btnAgain) btnAgain->object().SetActive(false);
-    if (uiProgress) uiProgress->SetPercent(UIProgress::kFull);
+    // From here the bar counts the unpack.
+    if (uiProgress) uiProgress->SetPercent(0);
     StartSequence(UnZip());
 }
 
