@@ -1,6 +1,8 @@
 #include "app/resources/cloud_res.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,10 +84,33 @@ TEST(CloudRes, TheGpEditionDownloadsItsPackWithAMovingBarUsesItAndUpdatesItOnALa
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
+TEST(CloudRes, ThePackThatTheBuildMakesInstalls) {
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    fs::path built = fs::path(LADDER_BUILD_DIR) / "packs";
+    std::string version = CloudRes::ParserJsonVersion(read(built / "version.json"));
+    ASSERT_FALSE(version.empty());
+    PackFixture pack;
+    pack.server.Reply(pack.Offer("/built", version), 200, read(built / "GameRes.zip"));
+    AppRun app(pack.Options());
+    ASSERT_TRUE(PackFixture::Until(app, [&] { return HomeShown(app); }));
+    EXPECT_EQ(pack.InstalledVersion(), read(built / "version.json"));
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
 TEST(CloudRes, AFailedDownloadOrUnpackKeepsTheInstalledPackAndOffersTheRetry) {
     std::string good = PackFixture::PackZip("1.0.1", "hills");
-    std::string damaged = good;
-    damaged[good.find("hills") + 40] ^= 0x5A;  // inside the compressed data of an entry
+    std::string noise;
+    uint32_t seed = 1;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;  // bytes that do not compress, so the entry's data is long
+        noise += static_cast<char>(seed >> 16);
+    }
+    std::string damaged =
+        PackFixture::Zip({{"GameRes/version.json", R"({"version": "1.0.1"})"}, {"GameRes/noise.bin", noise}});
+    damaged[damaged.find("GameRes/noise.bin") + 2000] ^= 0x5A;  // well inside the entry's data
     struct Case {
         const char* name;
         std::function<void(support::LoopbackServer&, const std::string&)> serve;

@@ -106,7 +106,9 @@ struct Unpack {
 
     bool Run(std::atomic<int>& total) {
         int code = 0;
-        Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+        // No strict consistency check at opening: archivers differ in what they put in the local headers, and every
+        // entry's checksum is verified as it is read anyway.
+        Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
         if (!archive) {
             zip_error_t error;
             zip_error_init_with_code(&error, code);
