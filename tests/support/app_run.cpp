@@ -1,6 +1,8 @@
 #include "support/app_run.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <unistd.h>
 
@@ -25,6 +27,7 @@ namespace ladder::testing {
 
 namespace {
 constexpr int kSettleFrames = 60 * 120;
+constexpr std::chrono::milliseconds kSettleBreath{1};
 
 std::filesystem::path NewTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "ladder-run-XXXXXX").string();
@@ -109,6 +112,9 @@ bool AppRun::Settle() {
     for (int i = 0; i < kSettleFrames; ++i) {
         if (run().InFlight() == 0) return true;
         Frame();
+        // Workers run in real time: give them a moment, or a busy machine steps past a request's stepped time-out
+        // before the loopback reply comes in.
+        std::this_thread::sleep_for(kSettleBreath);
     }
     return run().InFlight() == 0;
 }

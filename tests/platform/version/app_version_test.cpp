@@ -150,6 +150,7 @@ TEST_P(ChannelCheck, TheStoreAnswerDecidesUpdateAndGateAndEveryCheckEnds) {
         version.callbackFinished = AppVersion::OnAppVersionFinishedDelegate::Unbound([&](AppVersion&) { ++finished; });
         version.StartParseVersion();
         if (c.outcome == Outcome::Silent) {
+            ASSERT_TRUE(fixture.UntilAsked(app, channel.path));
             app.Wait(AppVersionBase::kRequestTimeoutSeconds + 0.5);
         } else {
             ASSERT_TRUE(VersionFixture::Until(app, [&] { return finished > 0; }));

@@ -40,9 +40,7 @@ TEST(RootCheck, TheAppRunsAtOnceBehindAnOpenGateAndOtherwiseWhenTheCheckEndsWhat
         }
         bool runsAtOnce = c.gateStored || c.status != 0;
         EXPECT_EQ(log.Count("base RunApp"), runsAtOnce ? 1 : 0);
-        EXPECT_TRUE(VersionFixture::Until(
-            app, [&] { return fixture.server.Hits("/AppVersion_oppo") == 1; }, 1))
-            << "the check starts in both cases";
+        EXPECT_TRUE(fixture.UntilAsked(app, "/AppVersion_oppo")) << "the check starts in both cases";
         app.Wait(AppVersionBase::kRequestTimeoutSeconds + 0.5);
         EXPECT_EQ(log.Count("base RunApp"), 1);
         EXPECT_EQ(log.Count("StartScene OnAppVersionFinished"), c.gateStored ? 0 : 1);

@@ -87,12 +87,25 @@ public:
         return done();
     }
 
+    /// Steps frames until the server has been asked for `path`, waiting up to a fifth of a second of real time after
+    /// each: on a busy machine a request may otherwise not reach the server before its stepped time-out.
+    bool UntilAsked(AppRun& app, const std::string& path, int frames = 60) {
+        for (int frame = 0; frame < frames && server.Hits(path) == 0; ++frame) {
+            app.Frame();
+            for (int ms = 0; ms < kAskedWaitMs && server.Hits(path) == 0; ++ms) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return server.Hits(path) > 0;
+    }
+
     static bool GateStored(AppRun& app) { return app.run().prefs().GetInt("app_check_finished", 0) == 1; }
 
     support::LoopbackServer server;
     ScratchFolder overlay;
 
 private:
+    static constexpr int kAskedWaitMs = 200;
     VersionSetup setup_;
 };
 
