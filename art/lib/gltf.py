@@ -47,19 +47,33 @@ LIT = 1.3  # How much the game's light and ambient together brighten a surface t
 
 
 def display(hex_or_rgb, alpha=1.0):
-    """'#C98A4B' -> a base colour for the game's renderer, which lights in display space and writes the result as it
-    is: the sRGB numbers, unconverted, divided by LIT, so that a surface facing the light shows the colour that was
-    picked and its shadow side a darker shade of it."""
+    """'#C98A4B' -> a base colour in display space for the game's renderer, which lights in that space and writes the
+    result as it is: the sRGB numbers divided by LIT, so that a surface facing the light shows the colour that was
+    picked and its shadow side a darker shade of it. Give such colours to a Document(display_space=True), which
+    stores them as glTF's linear values; the game turns them back on loading."""
     if isinstance(hex_or_rgb, str):
         text = hex_or_rgb.lstrip("#")
         hex_or_rgb = [int(text[i : i + 2], 16) / 255.0 for i in (0, 2, 4)]
     return [*(float(v) / LIT for v in hex_or_rgb[:3]), float(alpha)]
 
 
+def _stored(rgba, display_space):
+    """A colour as the file keeps it: linear, as glTF wants; display-space colours are turned to linear first."""
+    rgba = np.asarray(rgba, dtype=np.float64)
+    if not display_space:
+        return rgba
+    linear = rgba.copy()
+    linear[..., :3] = srgb_to_linear(np.clip(rgba[..., :3], 0.0, 1.0))
+    return linear
+
+
 class Document:
-    def __init__(self, generator="Sky Ladder art recipes"):
+    def __init__(self, generator="Sky Ladder art recipes", display_space=False):
+        """display_space: the materials' base colours and the vertex colours given to this document are in display
+        space (display()), the space in which the game lights; they are written as linear values."""
         self.gltf = {"asset": {"version": "2.0", "generator": generator}}
         self.binary = bytearray()
+        self.display_space = display_space
 
     def _add(self, key, item):
         items = self.gltf.setdefault(key, [])
@@ -100,6 +114,7 @@ class Document:
 
     def material(self, name, base="#FFFFFF", roughness=0.85, metallic=0.0, double_sided=False):
         factor = colour(base) if isinstance(base, str) else [float(v) for v in base]
+        factor = [float(v) for v in _stored(factor, self.display_space)]
         pbr = {"baseColorFactor": factor, "metallicFactor": metallic, "roughnessFactor": roughness}
         material = {"name": name, "pbrMetallicRoughness": pbr}
         if double_sided:
@@ -117,7 +132,8 @@ class Document:
         if mesh.uvs is not None:
             attributes["TEXCOORD_0"] = self.accessor(mesh.uvs, target=ARRAY_BUFFER)
         if mesh.colours is not None:
-            attributes["COLOR_0"] = self.accessor(mesh.colours, target=ARRAY_BUFFER)
+            colours = _stored(mesh.colours, self.display_space).astype(np.float32)
+            attributes["COLOR_0"] = self.accessor(colours, target=ARRAY_BUFFER)
         if joints is not None:
             if np.shape(joints)[1] != 4 or np.shape(weights)[1] != 4:
                 raise ValueError("JOINTS_0 and WEIGHTS_0 take four joints a vertex")

@@ -230,7 +230,7 @@ class Build:
         cloth_weights = np.tile([1.0, 0.0, 0.0, 0.0], (len(cloth.positions), 1))
         bones.heads = [(head + self.shift) * self.scale for head in bones.heads]
 
-        doc = gltf.Document()
+        doc = gltf.Document(display_space=self.display_colours)
         paint = gltf.display if self.display_colours else gltf.colour
         skin_material = doc.material(self.skin_material, paint(SKIN_TONE), roughness=0.7)
         sleeve_material = doc.material(self.sleeve_material, paint(SLEEVE_COLOUR), roughness=0.9)

@@ -10,15 +10,9 @@
 #include "engine/render/world.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
-#include "host/desktop_ads.h"
 #include "host/desktop_side.h"
 
 namespace host {
-
-namespace {
-/// Escape, and the Android back key, by their key name.
-constexpr const char* kBackKey = "escape";
-}  // namespace
 
 AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, const LaunchOptions& options) {
     engine::Log::debugEnabled = options.verbose;
@@ -107,9 +101,9 @@ void AppHost::PointerUp(int id, float x, float y) {
 }
 
 void AppHost::Key(const std::string& name, bool down) {
-    // The desktop's stand-in ad is the topmost thing while it shows, so the back key is its alone.
-    if (name == kBackKey && StandInAdPanel::TakeBackKey(*run_, down)) return;
     auto& input = run_->system<engine::Input>();
+    // What lies over the whole app (the desktop's stand-in ad) takes keys before anything in the scene.
+    if (input.OfferKeyToOverlays(name, down)) return;
     if (!down) {
         input.ReleaseKey(name);
         return;

@@ -1,6 +1,7 @@
 #include "host/desktop_ads.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -17,7 +18,7 @@
 
 namespace host {
 
-/// The panel's words: Chinese on a Chinese desktop, English everywhere else.
+/// The panel's words, in the desktop's language.
 struct PanelWords {
     const char* tag;
     const char* message;
@@ -42,6 +43,7 @@ constexpr const char* kCloseButton = "#1495B4";
 constexpr const char* kCloseButtonLip = "#0E6F87";
 constexpr const char* kButtonInk = "#FFFFFF";
 constexpr int kTopSortingOrder = 32000;
+constexpr const char* kBackKey = "escape";
 constexpr float kDimAlpha = 0.55f;
 constexpr float kShadowAlpha = 0.14f;
 constexpr glm::vec2 kCardSize{880, 760};
@@ -57,18 +59,39 @@ constexpr float kRoundRadius = 56;
 /// The canvas is designed for a portrait screen; a landscape one is designed turned, so the card keeps its share.
 constexpr glm::vec2 kReference{1080, 1920};
 
+/// The panel's words in the app's nine languages, by the desktop locale's language code; English for any other.
+struct LocaleWords {
+    const char* language;
+    PanelWords words;
+};
 constexpr PanelWords kEnglish{"Stand-in for an ad", "This is where a video ad would play", "seconds left",
                               "second left", "Close"};
-constexpr PanelWords kChinese{"广告占位", "这里会播放一段视频广告", "秒后结束", "秒后结束", "关闭"};
+constexpr LocaleWords kWords[] = {
+    {"zh", {"广告占位", "这里会播放一段视频广告", "秒后结束", "秒后结束", "关闭"}},
+    {"ja", {"広告のかわりの画面", "ここで動画広告が流れます", "秒で終わります", "秒で終わります", "閉じる"}},
+    {"fr",
+     {"À la place d'une publicité", "Ici passerait une vidéo publicitaire", "secondes restantes", "seconde restante",
+      "Fermer"}},
+    {"de",
+     {"Platzhalter für Werbung", "Hier würde ein Werbevideo laufen", "Sekunden übrig", "Sekunde übrig", "Schließen"}},
+    {"it",
+     {"Al posto di una pubblicità", "Qui andrebbe un video pubblicitario", "secondi rimasti", "secondo rimasto",
+      "Chiudi"}},
+    {"ko", {"광고 자리", "여기에서 동영상 광고가 재생됩니다", "초 남음", "초 남음", "닫기"}},
+    {"ru", {"Вместо рекламы", "Здесь показывалась бы видеореклама", "секунды до конца", "секунда до конца", "Закрыть"}},
+    {"es",
+     {"En lugar de un anuncio", "Aquí se vería un anuncio en vídeo", "segundos restantes", "segundo restante",
+      "Cerrar"}},
+};
 
 const PanelWords& WordsFor(const std::string& locale) {
-    return locale.rfind("zh", 0) == 0 ? kChinese : kEnglish;
+    std::string language = locale.substr(0, locale.find_first_of("_-.@"));
+    for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const LocaleWords& entry : kWords) {
+        if (language == entry.language) return entry.words;
+    }
+    return kEnglish;
 }
-
-/// Whether the panel took the back key's last press, and so its release.
-struct BackKeyClaim {
-    bool pressTaken = false;
-};
 
 /// What the ad classes were last told, for the messages that name a source.
 struct AdState {
@@ -239,6 +262,7 @@ StandInAdPanel& StandInAdPanel::Open(engine::Run& run) {
     auto* panel = root.AddComponent<StandInAdPanel>();
     panel->scaler = engine::Ref<engine::CanvasScaler>(scaler);
     panel->FitToScreen();
+    if (auto* input = run.FindSystem<engine::Input>()) input->AddKeyOverlay(*panel, *panel);
 
     std::shared_ptr<engine::Sprite> round = RoundedSprite();
     engine::GameObject& dim = RectChild(run, root, "Dim");
@@ -302,17 +326,12 @@ void StandInAdPanel::OnClickClose() {
     Destroy(&object());
 }
 
-bool StandInAdPanel::TakeBackKey(engine::Run& run, bool down) {
-    bool& taken = run.Main<BackKeyClaim>().pressTaken;
-    StandInAdPanel* panel = run.scene.FindObjectOfType<StandInAdPanel>();
-    if (panel && !panel->IsAlive()) panel = nullptr;
-    if (down) {
-        taken = panel != nullptr;
-        return taken;
-    }
-    if (!std::exchange(taken, false)) return false;
-    if (panel) panel->OnClickClose();
-    return true;
+bool StandInAdPanel::TakesKey(std::string_view name) const {
+    return name == kBackKey && IsAlive();
+}
+
+void StandInAdPanel::OnOverlayKeyUp(std::string_view name) {
+    if (name == kBackKey && IsAlive()) OnClickClose();
 }
 
 void AddDesktopAds(engine::Run& run, DesktopSide& side) {

@@ -8,12 +8,12 @@
 ///
 ///     AddDesktopAds(run, side);                 // once, by DesktopSide
 ///     RegisterDesktopAdClasses(registry);       // so that the panel's close button binds by name
-///     if (StandInAdPanel::TakeBackKey(run, down)) return;   // the host, with each Escape event, before the run
 ///
 /// It plays no real ad and keeps nothing between runs.
 
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 
@@ -29,7 +29,8 @@ class DesktopSide;
 struct PanelWords;
 
 /// The stand-in for a rewarded video: a calm card over a dim layer with a countdown and a close button.
-class StandInAdPanel : public engine::Component {
+/// It lies over the whole app, so the back key is its alone while it shows: nothing under it sees the key.
+class StandInAdPanel : public engine::Component, public engine::KeyOverlay {
 public:
     static constexpr float kSeconds = 3;
     static constexpr const char* kObjectName = "StandInAdPanel";
@@ -49,11 +50,9 @@ public:
     void Update() override;
     /// Closes it early: no finish message.
     void OnClickClose();
-    /// The back key while the panel shows is the panel's alone: nothing under it sees the key. The host calls this
-    /// with each Escape event before the run gets it, and drops the event on true. A press while the panel shows is
-    /// taken, and so is its release, which closes the panel as its close button does; a press made before the panel
-    /// opened belongs, with its release, to what was on the screen then.
-    static bool TakeBackKey(engine::Run& run, bool down);
+    /// A back key pressed while the panel shows closes it on release, as its close button does.
+    bool TakesKey(std::string_view name) const override;
+    void OnOverlayKeyUp(std::string_view name) override;
 
 private:
     void FitToScreen();

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,24 @@ TEST(Home, StoredConsentShowsNoNoticeAndAsksForTheAdAtOnce) {
     home.Start();
     EXPECT_FALSE(PrivacyOpen(home.app));
     EXPECT_TRUE(AskedForInterstitial(home.app));
+}
+
+TEST(Home, TheLogoCarriesTheNameAndNoTextRepeatsItInAnyLanguageOrEdition) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string> editions;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{"en_US", {}, "Sky Ladder"}, Case{"zh_CN", {}, "天空之梯"}, Case{"en_US", {"pad"}, "Sky Ladder"}}) {
+        SCOPED_TRACE(std::string(c.locale) + (c.editions.empty() ? "" : " pad"));
+        HomeApp home({.editions = c.editions, .locale = c.locale});
+        home.Accept();
+        EXPECT_EQ(Common::GetAppNameDisplay(), c.name) << "no space left where the edition's mark was cut";
+        for (const std::string& text : home.app.Texts()) {
+            EXPECT_EQ(text.find(c.name), std::string::npos) << text;
+        }
+    }
 }
 
 TEST(Home, EscapeOpensTheExitAlertWhoseNoKeepsTheGameRunning) {

@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/events.h"
 #include "engine/canvas/text.h"
+#include "engine/input/input.h"
 #include "engine/native/native.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
@@ -75,6 +76,7 @@ void AppRun::Start() {
     // A stepped run keeps calendar time repeatable: it starts at a fixed date.
     host_ = std::make_unique<host::AppHost>(*registry_, engine::Profile{options_.platform, options_.editor}, launch);
     host_->run().time.calendarStart = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01
+    run().system<engine::Input>().hasKeyboard = options_.keyboard;
     android_ = std::make_shared<engine::RecordingSide>(std::make_shared<host::DesktopSide>(run()));
     // A played run never starts a real browser: an opened address is only recorded.
     android_->Handle("url", "open", [](const engine::NativeCall&) { return engine::NativeValue(); });

@@ -32,6 +32,8 @@ struct AppRunOptions {
     bool editor = false;
     int fps = 60;
     bool verbose = false;
+    /// The input has a keyboard, as a desktop window's has.
+    bool keyboard = false;
     std::string scene = "Main";
     /// Classes a test adds to the app's, for templates of its own.
     std::function<void(engine::Registry&)> registerMore;

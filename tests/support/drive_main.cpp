@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "support/app_run.h"
 
@@ -71,6 +72,9 @@ json Execute(ladder::testing::AppRun& app, const std::string& line) {
         return app.Calls();
     } else if (command == "overlap") {
         return app.Overlap({Number(words, 1), Number(words, 2), Number(words, 3)}, Number(words, 4));
+    } else if (command == "keyboard") {
+        // As a desktop window: the input has a keyboard, so screens may show their keys.
+        app.run().system<engine::Input>().hasKeyboard = words.size() < 2 || words[1] != "off";
     } else if (command == "shot") {
         if (words.size() < 2) throw std::runtime_error("shot: which file?");
         app.Shot(words[1]);

@@ -1,5 +1,6 @@
 #include "app/core/common.h"
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -493,6 +494,8 @@ std::string Common::GetAppNameDisplay() {
     std::string name = Language::main().GetString(AppGate::appForPad() ? AppString::APP_NAME_HD : AppString::APP_NAME);
     size_t hd = name.find("HD");
     if (hd != std::string::npos && hd > 0) name = name.substr(0, hd);
+    // "Sky Ladder HD" leaves a space before the cut.
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
     return name;
 }
 

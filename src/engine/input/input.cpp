@@ -213,6 +213,31 @@ void Input::ReleaseKey(std::string_view name) {
     if (keysHeld_.erase(key)) keysUp_.insert(key);
 }
 
+void Input::AddKeyOverlay(Component& owner, KeyOverlay& overlay) {
+    std::erase_if(overlays_, [](const Overlay& o) { return !o.owner; });
+    overlays_.push_back({Ref<Component>(&owner), &overlay});
+}
+
+bool Input::OfferKeyToOverlays(std::string_view name, bool down) {
+    std::string key = KeyName(name);
+    auto claim = std::find_if(overlayKeys_.begin(), overlayKeys_.end(), [&](const auto& k) { return k.first == key; });
+    if (!down) {
+        if (claim == overlayKeys_.end()) return false;
+        Overlay taker = claim->second;
+        overlayKeys_.erase(claim);
+        if (taker.owner) taker.overlay->OnOverlayKeyUp(key);
+        return true;
+    }
+    if (claim != overlayKeys_.end()) return true;  // a repeat of a press already taken
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        Component* owner = it->owner.Get();
+        if (!owner || !owner->isActiveAndEnabled() || !it->overlay->TakesKey(key)) continue;
+        overlayKeys_.emplace_back(key, *it);
+        return true;
+    }
+    return false;
+}
+
 void Input::TypeText(std::string_view text) {
     Feed();
     text_ += text;

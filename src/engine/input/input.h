@@ -38,9 +38,22 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/run.h"
 
 namespace engine {
+
+/// Something drawn over the whole app, such as a host's stand-in for a full-screen ad, that takes keys before
+/// anything in the scene sees them: the back key then closes the overlay and nothing under it.
+class KeyOverlay {
+public:
+    virtual ~KeyOverlay() = default;
+    /// Whether it takes this key's press now; it then takes the release too.
+    virtual bool TakesKey(std::string_view name) const = 0;
+    /// The release of a key whose press it took.
+    virtual void OnOverlayKeyUp(std::string_view name) = 0;
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -87,6 +100,13 @@ public:
     void TypeText(std::string_view text);
     /// Lets go of every key, button and finger, as when the window loses the focus, so that nothing stays held.
     void ReleaseAll();
+
+    /// Puts an overlay on top of those already there. It counts while `owner` lives and is active and enabled.
+    void AddKeyOverlay(Component& owner, KeyOverlay& overlay);
+    /// The host offers every key event here before feeding it, and drops it on true. The topmost overlay that
+    /// takes the key gets its press and its release; a press made before any overlay took it belongs, with its
+    /// release, to the scene.
+    bool OfferKeyToOverlays(std::string_view name, bool down);
 
     // Read by the game during the frame.
 
@@ -172,6 +192,13 @@ private:
     std::vector<TouchState> touches_;
     std::set<std::string, std::less<>> keysHeld_, keysDown_, keysUp_;
     std::string text_;
+    struct Overlay {
+        Ref<Component> owner;
+        KeyOverlay* overlay = nullptr;
+    };
+    std::vector<Overlay> overlays_;
+    /// The keys whose press an overlay took, and which overlay.
+    std::vector<std::pair<std::string, Overlay>> overlayKeys_;
 };
 
 }  // namespace engine

@@ -25,6 +25,15 @@ constexpr size_t kGlbHeader = 12;
 constexpr size_t kChunkHeader = 8;
 constexpr int kTriangles = 4;
 
+/// glTF colours are linear; the renderer lights and writes in the display's (sRGB) space. Alpha stays as it is.
+float LinearToDisplay(float linear) {
+    float c = std::clamp(linear, 0.0f, 1.0f);
+    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+}
+glm::vec4 LinearToDisplay(const glm::vec4& linear) {
+    return {LinearToDisplay(linear.r), LinearToDisplay(linear.g), LinearToDisplay(linear.b), linear.a};
+}
+
 uint32_t ReadU32(const uint8_t* p) {
     uint32_t value;
     std::memcpy(&value, p, sizeof(value));
@@ -398,6 +407,7 @@ private:
         } else {
             data.colors = ReadVectors<4>(a, what, false);
         }
+        for (glm::vec4& c : data.colors) c = LinearToDisplay(c);
     }
 
     void ReadSkinWeights(int jointsAccessor, int weightsAccessor, const std::string& where, MeshData& data) {
@@ -448,6 +458,7 @@ private:
         if (factor.size() == 4) {
             for (int c = 0; c < 4; ++c)
                 out.baseColor[c] = std::isfinite(factor[c]) ? static_cast<float>(factor[c]) : 1.0f;
+            out.baseColor = LinearToDisplay(out.baseColor);
         }
         out.blended = m.alphaMode == "BLEND";
         out.doubleSided = m.doubleSided;

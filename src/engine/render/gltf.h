@@ -1,8 +1,9 @@
 #pragma once
 /// Models from glTF 2.0 files (.glb, or .gltf with its buffers embedded as data URIs): the node tree, meshes with
-/// base colours and vertex colours, skins and animations, turned into this engine's left-handed space (z negated,
-/// rotations and winding mended, uv with v = 0 at the bottom). Faults come back as a message that names the file,
-/// never as a crash. Not pictures: textures and images in the file are skipped, and nothing outside the file is read.
+/// base colours and vertex colours (turned from glTF's linear values into the display's space), skins and animations,
+/// turned into this engine's left-handed space (z negated, rotations and winding mended, uv with v = 0 at the bottom).
+/// Faults come back as a message that names the file, never as a crash. Not pictures: textures and images in the file
+/// are skipped, and nothing outside the file is read.
 ///
 ///     ModelLoad load = LoadGltf("Assets/Models/hand.glb");
 ///     if (!load.Ok()) { Log::Error(load.error); return; }     // "hand.glb: the file ends inside its binary chunk"
@@ -44,7 +45,9 @@ struct ModelNode {
 
 struct ModelPrimitive {
     MeshData data;
-    glm::vec4 baseColor{1.0f};  // the material's base colour factor; vertex colours are in `data.colors`
+    /// The material's base colour factor; vertex colours are in `data.colors`. Both are turned from glTF's linear
+    /// values into the display's space, in which the renderer lights.
+    glm::vec4 baseColor{1.0f};
     std::string materialName;
     bool blended = false;  // the material asks for alpha blending
     bool doubleSided = false;

@@ -71,8 +71,20 @@ bool PlayerMovement::CanAct() const {
 }
 
 void PlayerMovement::Update() {
-    if (!control || (gameManager && gameManager->buttonsControl)) return;
-    ReadInput();
+    if (!control) return;
+    if (gameManager && gameManager->buttonsControl) {
+        ReadButtonKeys();
+    } else {
+        ReadInput();
+    }
+}
+
+void PlayerMovement::ReadButtonKeys() {
+    // In button control Space and S are the two on-screen buttons, and act as they do.
+    engine::Input& input = run().system<engine::Input>();
+    if (run().time.timeScale == 0) return;
+    if (input.GetKeyDown("space")) Tap();
+    if (input.GetKeyDown("s")) Swipe();
 }
 
 void PlayerMovement::ReadInput() {

@@ -73,6 +73,7 @@ public:
 
 private:
     void ReadInput();
+    void ReadButtonKeys();
     bool CanAct() const;
     engine::Sequence SlowMotion();
     bool pressLive_ = false;

@@ -46,6 +46,10 @@ constexpr float kHowToShortHeight = 450;
 // Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
 constexpr float kHintsAboveButtons = 330;
 constexpr float kHintsBottom = 40;
+// The key caps' line for the mouse, and its words in either control.
+constexpr const char* kMouseHint = "Mouse";
+constexpr const char* kMouseKey = "ClimbKeyMouse";
+constexpr const char* kMouseButtonsKey = "ClimbKeyMouseButtons";
 
 int StoredInt(const char* key) {
     return Run::Current().prefs().GetInt(key, 0);
@@ -122,9 +126,8 @@ void UIFunctions::Start() {
     SoundFunc();
     VibrationFunc();
     VibrationFunc();
-    ShowKeyHints(!run().profile.IsAndroid());
+    ShowKeyHints(run().system<Input>().hasKeyboard);
     ClickOnPress();
-    lastPointer_ = run().system<Input>().pointerPosition();
 
     // The store-screenshot tool stages a page once every part of the scene has had its first frame.
     if (GameManager::main().isLoadGameScreenShot) Invoke(&UIFunctions::StageScreenshot, 0);
@@ -160,12 +163,9 @@ void UIFunctions::StageScreenshot() {
 
 void UIFunctions::Update() {
     FitScaler();
-    const Input& input = run().system<Input>();
-    if (keyHintsShown_ || !tapSpace || !tapSpace->activeInHierarchy()) return;
-    // A pointer that moves with no button held is a mouse: this is a desktop, so show the keys too.
-    glm::vec2 pointer = input.pointerPosition();
-    if (pointer != lastPointer_ && !input.GetPointer(0) && !input.GetPointerUp(0)) ShowKeyHints(true);
-    lastPointer_ = pointer;
+    // The key caps show only where there are keys to press.
+    bool keyboard = run().system<Input>().hasKeyboard;
+    if (keyboard != keyHintsShown_ && tapSpace && tapSpace->activeInHierarchy()) ShowKeyHints(keyboard);
 }
 
 void UIFunctions::LateUpdate() {
@@ -368,6 +368,10 @@ void UIFunctions::SetButtonsControlState(bool state) {
     ClimbPrefs::SetBool(kButtons, buttons);
     if (panelControlButtons) panelControlButtons->SetActive(buttons);
     if (startHints) startHints->SetOffsetMin({0, buttons ? kHintsAboveButtons : kHintsBottom});
+    // With the on-screen buttons a click on the ladder climbs nothing: the mouse presses the buttons.
+    if (GameObject* mouse = keyHints ? keyHints->Find(kMouseHint) : nullptr) {
+        if (auto* words = mouse->GetComponent<UIText>()) words->SetKeyText(buttons ? kMouseButtonsKey : kMouseKey);
+    }
 }
 
 void UIFunctions::TutoFunc() {

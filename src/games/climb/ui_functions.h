@@ -67,7 +67,7 @@ public:
     engine::Ref<engine::GameObject> tutorial;
     /// The start overlay's words and card; they keep clear of the on-screen buttons.
     engine::Ref<engine::GameObject> startHints;
-    /// The desktop's key caps on the start overlay, shown once the pointer is seen to be a mouse.
+    /// The desktop's key caps on the start overlay, shown only when the input has a keyboard.
     engine::Ref<engine::GameObject> keyHints;
     /// The broken heart drawn over a lost heart.
     std::shared_ptr<engine::Sprite> heartBrokenImg;
@@ -137,6 +137,5 @@ private:
     bool paused_ = false;
     bool leaving_ = false;
     bool keyHintsShown_ = false;
-    glm::vec2 lastPointer_{-1, -1};
     glm::ivec2 lastScreen_{0, 0};
 };

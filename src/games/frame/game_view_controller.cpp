@@ -128,7 +128,12 @@ void GameViewController::ShowUserComment() {
 void GameViewController::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {
     if (!alert || alert->keyName != STR_KEYNAME_VIEWALERT_COMMENT || !isYes) return;
     std::string url = AppVersion::main().strUrlComment();
-    if (Common::isBlankString(url)) return;
+    // A store page whose host is not set comes out blank or as a bare path: nothing to open, so the player is
+    // asked again another day rather than thanked for a page that never came.
+    if (!IsOpenableUrl(url)) {
+        engine::Log::Debug("GameViewController: no store page to rate in");
+        return;
+    }
     isShowComment() = true;
     Common::SetBool(kKeyCommentPrefix + Common::GetAppVersion(), true);
     engine::Run::Current().prefs().SetInt(kKeyCommentLastTime, Common::GetDayIndexOfUse());

@@ -10,13 +10,13 @@
 #include "app/language/language.h"
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_cache.h"
-#include "app/sound/music_bg_play.h"
 #include "app/util/item_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_manager.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
@@ -127,15 +127,7 @@ void UIGameBase::ShowAdInsert(int step, bool isAlwasy) {
 }
 
 void UIGameBase::OnClickBtnMusic() {
-    bool wasOn = Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC);
-    Common::SetBool(AppString::STR_KEY_BACKGROUND_MUSIC, !wasOn);
-    if (MusicBgPlay* music = MusicBgPlay::main()) {
-        if (wasOn) {
-            music->Stop();
-        } else {
-            music->PlayMusicBg();
-        }
-    }
+    UIHomeBase::ToggleMusic();
     UpdateBtnMusic();
 }
 
@@ -174,4 +166,8 @@ void UIGameBase::PlaySoundFromResource(const std::string& file) {
     auto* source = player->GetComponent<engine::AudioSource>();
     if (!source) return;
     if (auto clip = AudioCache::main().Load(file)) source->PlayOneShot(clip);
+}
+
+UIParentGate* UIGameBase::ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose) {
+    return ParentGateViewController::ShowParentGate(std::move(callbackClose));
 }

@@ -17,6 +17,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/handle.h"
 #include "platform/ads/ad_kit_common.h"
+#include "screens/parent_gate/ui_parent_gate.h"
 #include "ui/view/back_key.h"
 #include "ui/view/ui_view.h"
 
@@ -68,5 +69,7 @@ public:
     /// Tells the player that no video could be shown: one OK button, no answer to wait for.
     void ShowAdVideoFailAlert();
     void LayoutChildBase();
+    /// Opens the parental gate; `callbackClose` runs only once it is passed.
+    UIParentGate* ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose);
     void PlaySoundFromResource(const std::string& file);
 };

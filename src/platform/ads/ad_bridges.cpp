@@ -24,53 +24,76 @@ constexpr const char* kShow = "show";
 constexpr const char* kOnClick = "onClick";
 }  // namespace
 
+// The video-shaped kinds' Android calls.
+
+template <class Kind>
+void VideoShapedAndroidWrapper<Kind>::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
+    CallAndroidVoid(Kind::JAVA_CLASS, kSetObjectInfo, objName, objMethod);
+}
+template <class Kind>
+void VideoShapedAndroidWrapper<Kind>::SetType(int type) {
+    CallAndroidVoid(Kind::JAVA_CLASS, kSetType, type);
+}
+template <class Kind>
+void VideoShapedAndroidWrapper<Kind>::InitAd(const std::string& source) {
+    CallAndroidVoid(Kind::JAVA_CLASS, kSetAd, source);
+}
+template <class Kind>
+void VideoShapedAndroidWrapper<Kind>::PreLoad(const std::string& source) {
+    CallAndroidVoid(Kind::JAVA_CLASS, kPreLoad, source);
+}
+template <class Kind>
+void VideoShapedAndroidWrapper<Kind>::ShowAd() {
+    CallAndroidVoid(Kind::JAVA_CLASS, kShow);
+}
+template <class Kind>
+void VideoShapedAndroidWrapper<Kind>::OnClickAd() {
+    CallAndroidVoid(Kind::JAVA_CLASS, kOnClick);
+}
+
+template <class Kind>
+std::unique_ptr<VideoShapedBasePlatformWrapper> VideoShapedAd<Kind>::PlatformWrapper::platform() {
+    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
+}
+template <class Kind>
+void VideoShapedAd<Kind>::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
+    PlatformWrapper::platform()->SetObjectInfo(objName, objMethod);
+}
+template <class Kind>
+void VideoShapedAd<Kind>::SetType(int type) {
+    PlatformWrapper::platform()->SetType(type);
+}
+template <class Kind>
+void VideoShapedAd<Kind>::InitAd(const std::string& source) {
+    PlatformWrapper::platform()->InitAd(source);
+}
+template <class Kind>
+void VideoShapedAd<Kind>::PreLoad(const std::string& source) {
+    PlatformWrapper::platform()->PreLoad(source);
+}
+template <class Kind>
+void VideoShapedAd<Kind>::ShowAd() {
+    PlatformWrapper::platform()->ShowAd();
+}
+template <class Kind>
+void VideoShapedAd<Kind>::OnClickAd() {
+    PlatformWrapper::platform()->OnClickAd();
+}
+
+template class VideoShapedAndroidWrapper<AdVideo>;
+template class VideoShapedAndroidWrapper<AdOfferWall>;
+template class VideoShapedAd<AdVideo>;
+template class VideoShapedAd<AdOfferWall>;
+
 // Video.
 
 bool& AdVideo::isHasInit() {
     return Flags().videoHasInit;
 }
 
-void AdVideo::AndroidWrapper::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
-    CallAndroidVoid(JAVA_CLASS, kSetObjectInfo, objName, objMethod);
-}
-void AdVideo::AndroidWrapper::SetType(int type) {
-    CallAndroidVoid(JAVA_CLASS, kSetType, type);
-}
-void AdVideo::AndroidWrapper::InitAd(const std::string& source) {
-    CallAndroidVoid(JAVA_CLASS, kSetAd, source);
-}
-void AdVideo::AndroidWrapper::PreLoad(const std::string& source) {
-    CallAndroidVoid(JAVA_CLASS, kPreLoad, source);
-}
-void AdVideo::AndroidWrapper::ShowAd() {
-    CallAndroidVoid(JAVA_CLASS, kShow);
-}
-void AdVideo::AndroidWrapper::OnClickAd() {
-    CallAndroidVoid(JAVA_CLASS, kOnClick);
-}
-
-std::unique_ptr<AdVideo::BasePlatformWrapper> AdVideo::PlatformWrapper::platform() {
-    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
-}
-
-void AdVideo::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
-    PlatformWrapper::platform()->SetObjectInfo(objName, objMethod);
-}
-void AdVideo::SetType(int type) {
-    PlatformWrapper::platform()->SetType(type);
-}
 void AdVideo::InitAd(const std::string& source) {
     AdConfig::main().InitPriority(source, AdConfigParser::SOURCE_TYPE_VIDEO);
     PlatformWrapper::platform()->InitAd(source);
-}
-void AdVideo::PreLoad(const std::string& source) {
-    PlatformWrapper::platform()->PreLoad(source);
-}
-void AdVideo::ShowAd() {
-    PlatformWrapper::platform()->ShowAd();
-}
-void AdVideo::OnClickAd() {
-    PlatformWrapper::platform()->OnClickAd();
 }
 
 // Banner.
@@ -163,72 +186,10 @@ void AdNative::OnClickAd() {
     PlatformWrapper::platform()->OnClickAd();
 }
 
-std::unique_ptr<AdSplash::BasePlatformWrapper> AdSplash::PlatformWrapper::platform() {
-    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
-}
-
-void AdSplash::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
-    PlatformWrapper::platform()->SetObjectInfo(objName, objMethod);
-}
-void AdSplash::InitAd(const std::string& source) {
-    PlatformWrapper::platform()->InitAd(source);
-}
-void AdSplash::ShowAd() {
-    PlatformWrapper::platform()->ShowAd();
-}
-void AdSplash::ShowSplash(const std::string& source) {
-    PlatformWrapper::platform()->ShowSplash(source);
-}
-void AdSplash::OnClickAd() {
-    PlatformWrapper::platform()->OnClickAd();
-}
-
-// Offer wall: the video's six operations on its own class.
+// Offer wall.
 
 bool& AdOfferWall::isHasInit() {
     return Flags().offerWallHasInit;
-}
-
-void AdOfferWall::AndroidWrapper::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
-    CallAndroidVoid(JAVA_CLASS, kSetObjectInfo, objName, objMethod);
-}
-void AdOfferWall::AndroidWrapper::SetType(int type) {
-    CallAndroidVoid(JAVA_CLASS, kSetType, type);
-}
-void AdOfferWall::AndroidWrapper::InitAd(const std::string& source) {
-    CallAndroidVoid(JAVA_CLASS, kSetAd, source);
-}
-void AdOfferWall::AndroidWrapper::PreLoad(const std::string& source) {
-    CallAndroidVoid(JAVA_CLASS, kPreLoad, source);
-}
-void AdOfferWall::AndroidWrapper::ShowAd() {
-    CallAndroidVoid(JAVA_CLASS, kShow);
-}
-void AdOfferWall::AndroidWrapper::OnClickAd() {
-    CallAndroidVoid(JAVA_CLASS, kOnClick);
-}
-
-std::unique_ptr<AdOfferWall::BasePlatformWrapper> AdOfferWall::PlatformWrapper::platform() {
-    return NewAndroidWrapper<AndroidWrapper, BasePlatformWrapper>();
-}
-
-void AdOfferWall::SetObjectInfo(const std::string& objName, const std::string& objMethod) {
-    PlatformWrapper::platform()->SetObjectInfo(objName, objMethod);
-}
-void AdOfferWall::SetType(int type) {
-    PlatformWrapper::platform()->SetType(type);
-}
-void AdOfferWall::InitAd(const std::string& source) {
-    PlatformWrapper::platform()->InitAd(source);
-}
-void AdOfferWall::PreLoad(const std::string& source) {
-    PlatformWrapper::platform()->PreLoad(source);
-}
-void AdOfferWall::ShowAd() {
-    PlatformWrapper::platform()->ShowAd();
-}
-void AdOfferWall::OnClickAd() {
-    PlatformWrapper::platform()->OnClickAd();
 }
 
 }  // namespace Quorvat::AdKit

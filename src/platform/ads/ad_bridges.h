@@ -17,32 +17,35 @@
 
 namespace Quorvat::AdKit {
 
-class AdVideo {
+/// The operations of a video-shaped ad class (rewarded videos, the offer wall), in slot order, all empty.
+class VideoShapedBasePlatformWrapper {
 public:
-    static constexpr int ADVIDEO_TYPE_INSERT = 0;
-    static constexpr int ADVIDEO_TYPE_REWARD = 1;
-    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdVideoCommon";
-    static bool& isHasInit();
+    virtual ~VideoShapedBasePlatformWrapper() = default;
+    virtual void SetObjectInfo(const std::string& /*objName*/, const std::string& /*objMethod*/) {}
+    virtual void SetType(int /*type*/) {}
+    virtual void InitAd(const std::string& /*source*/) {}
+    virtual void PreLoad(const std::string& /*source*/) {}
+    virtual void ShowAd() {}
+    virtual void OnClickAd() {}
+};
+/// One static call of `Kind::JAVA_CLASS` per operation, with the same Java method names for every video-shaped kind.
+template <class Kind>
+class VideoShapedAndroidWrapper : public VideoShapedBasePlatformWrapper {
+public:
+    void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
+    void SetType(int type) override;
+    void InitAd(const std::string& source) override;
+    void PreLoad(const std::string& source) override;
+    void ShowAd() override;
+    void OnClickAd() override;
+};
 
-    class BasePlatformWrapper {
-    public:
-        virtual ~BasePlatformWrapper() = default;
-        virtual void SetObjectInfo(const std::string& /*objName*/, const std::string& /*objMethod*/) {}
-        virtual void SetType(int /*type*/) {}
-        virtual void InitAd(const std::string& /*source*/) {}
-        virtual void PreLoad(const std::string& /*source*/) {}
-        virtual void ShowAd() {}
-        virtual void OnClickAd() {}
-    };
-    class AndroidWrapper : public BasePlatformWrapper {
-    public:
-        void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
-        void SetType(int type) override;
-        void InitAd(const std::string& source) override;
-        void PreLoad(const std::string& source) override;
-        void ShowAd() override;
-        void OnClickAd() override;
-    };
+/// The facade of a video-shaped kind: each call takes a fresh wrapper from the factory and makes its one call.
+template <class Kind>
+class VideoShapedAd {
+public:
+    using BasePlatformWrapper = VideoShapedBasePlatformWrapper;
+    using AndroidWrapper = VideoShapedAndroidWrapper<Kind>;
     class PlatformWrapper {
     public:
         static std::unique_ptr<BasePlatformWrapper> platform();
@@ -51,11 +54,21 @@ public:
     static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
     /// 0 interstitial video, 1 rewarded video.
     static void SetType(int type);
-    /// Sets the video fallback position to the source, then loads it.
     static void InitAd(const std::string& source);
     static void PreLoad(const std::string& source);
     static void ShowAd();
     static void OnClickAd();
+};
+
+class AdVideo : public VideoShapedAd<AdVideo> {
+public:
+    static constexpr int ADVIDEO_TYPE_INSERT = 0;
+    static constexpr int ADVIDEO_TYPE_REWARD = 1;
+    static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdVideoCommon";
+    static bool& isHasInit();
+
+    /// Sets the video fallback position to the source, then loads it.
+    static void InitAd(const std::string& source);
 };
 
 class AdBanner {
@@ -153,48 +166,14 @@ public:
     static void OnClickAd();
 };
 
-class AdSplash {
-public:
-    using BasePlatformWrapper = NativeAdBasePlatformWrapper;
-    using AndroidWrapper = NativeAdAndroidWrapper;
-    class PlatformWrapper {
-    public:
-        static std::unique_ptr<BasePlatformWrapper> platform();
-    };
+/// Splash ads go through the native-ad class with the same operations: the same facade under its own name.
+class AdSplash : public AdNative {};
 
-    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
-    static void InitAd(const std::string& source);
-    static void ShowAd();
-    static void ShowSplash(const std::string& source);
-    static void OnClickAd();
-};
-
-class AdOfferWall {
+/// The video's six operations on a class of its own.
+class AdOfferWall : public VideoShapedAd<AdOfferWall> {
 public:
     static constexpr const char* JAVA_CLASS = "com.quorvat.common.AdOfferWallCommon";
     static bool& isHasInit();
-
-    using BasePlatformWrapper = AdVideo::BasePlatformWrapper;
-    class AndroidWrapper : public BasePlatformWrapper {
-    public:
-        void SetObjectInfo(const std::string& objName, const std::string& objMethod) override;
-        void SetType(int type) override;
-        void InitAd(const std::string& source) override;
-        void PreLoad(const std::string& source) override;
-        void ShowAd() override;
-        void OnClickAd() override;
-    };
-    class PlatformWrapper {
-    public:
-        static std::unique_ptr<BasePlatformWrapper> platform();
-    };
-
-    static void SetObjectInfo(const std::string& objName, const std::string& objMethod);
-    static void SetType(int type);
-    static void InitAd(const std::string& source);
-    static void PreLoad(const std::string& source);
-    static void ShowAd();
-    static void OnClickAd();
 };
 
 }  // namespace Quorvat::AdKit

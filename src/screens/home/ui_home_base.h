@@ -78,6 +78,9 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnSetting() { DoClickBtnSetting(); }
+    /// Opens the settings over the root controller; this view redraws its toggles when they close.
+    void DoClickBtnSetting();
 
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
     void OnPopViewControllerDidClose(PopViewController* controller) override;

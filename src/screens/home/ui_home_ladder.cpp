@@ -99,5 +99,6 @@ void UIHomeLadder::UpdateLanguage() {
     if (!TextName) return;
     std::string name = Common::GetAppNameDisplay();
     TextName->SetText(name);
-    TextName->SetVisible(name != logoLettering);
+    // The logo's lettering is the game's name in every language: a second name under it would say it twice.
+    TextName->SetVisible(logoLettering.empty());
 }

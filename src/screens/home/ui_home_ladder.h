@@ -23,8 +23,8 @@ public:
     /// light comes from behind it and below, and the trees and clouds show their lit sides; it is put back when the
     /// view goes.
     glm::vec3 lightEuler{-30, -30, 0};
-    /// The name that the logo's own lettering spells; the name text shows only when the app's name in the current
-    /// language is another.
+    /// The name that the logo's own lettering spells; while there is one, the name text stays hidden, whatever the
+    /// language, so that the name is not shown twice.
     std::string logoLettering;
 
     static void Describe(engine::ClassBuilder<UIHomeLadder>& c);

@@ -40,6 +40,22 @@ private:
         Destroy(&object());
     }
 };
+
+/// Keeps the pop-ups' canvas scaled as the main canvas is, which the root turns with the screen.
+class PopUpLayer : public engine::Component {
+public:
+    void LateUpdate() override { Follow(); }
+    void Follow() {
+        GameObject* main = UIRoot::MainCanvas();
+        auto* from = main ? main->GetComponent<engine::CanvasScaler>() : nullptr;
+        auto* to = object().GetComponent<engine::CanvasScaler>();
+        if (!from || !to) return;
+        to->uiScaleMode = from->uiScaleMode;
+        to->referenceResolution = from->referenceResolution;
+        to->matchWidthOrHeight = from->matchWidthOrHeight;
+        if (auto* canvas = object().GetComponent<engine::Canvas>()) canvas->Fit();
+    }
+};
 }  // namespace
 
 void PopUpManager::Awake() {
@@ -62,6 +78,20 @@ GameObject& PopUpManager::CreatePanel(GameObject& canvas) {
     return created;
 }
 
+GameObject* PopUpManager::Layer() {
+    if (GameObject* live = layer_.Get()) return live;
+    GameObject* main = UIRoot::MainCanvas();
+    if (!main) return nullptr;
+    GameObject& created = main->scene().Create(kLayerName);
+    created.layer = main->layer;
+    created.MakeRect();
+    created.AddComponent<engine::Canvas>()->sortingOrder = kLayerSortingOrder;
+    created.AddComponent<engine::CanvasScaler>();
+    created.AddComponent<PopUpLayer>()->Follow();
+    layer_ = engine::Ref<GameObject>(&created);
+    return &created;
+}
+
 engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewPop*)> opened,
                                     OnPopUpCloseDelegate onClose) {
     co_await engine::NextFrame();
@@ -71,7 +101,7 @@ engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewP
         Log::Error("PopUpManager: no pop-up template at '", path, "', by path or by key");
         co_return;
     }
-    GameObject* canvas = UIRoot::MainCanvas();
+    GameObject* canvas = Layer();
     if (!canvas) {
         Log::Error("PopUpManager: no main canvas to open '", path, "' on");
         co_return;

@@ -1,7 +1,9 @@
 #pragma once
 /// Opens pop-ups one frame after they are asked for, each over a dimming panel of its own, and keeps both in
-/// stacks; closing always takes the top one. It also keeps the root scene's list of open pop-ups, which the root lays
-/// out and refreshes on a language change. It lives on the root scene object.
+/// stacks; closing always takes the top one. Pop-ups open on a canvas of their own that is drawn, hit and asked for
+/// the back key above every screen's canvas (a game may put its own canvas over the main one), and is scaled as
+/// the main canvas is, so a pop-up always shows over the screen it was opened from. It also keeps the root scene's list
+/// of open pop-ups, which the root lays out and refreshes on a language change. It lives on the root scene object.
 ///
 /// Not the pop-ups themselves (ui_view_pop.h). There is one close-callback slot: the callback of the latest `Show`
 /// hears of every close until another `Show` replaces it.
@@ -31,6 +33,9 @@ public:
     /// Where the panel's fade-in heads; it stops a frame short of it.
     static constexpr float kPanelAlphaEnd = 0.859375f;
     static constexpr float kFadeSeconds = 0.2f;
+    static constexpr const char* kLayerName = "PopUpCanvas";
+    /// Above any screen's canvas, below what the host draws over the whole app.
+    static constexpr int kLayerSortingOrder = 1000;
 
     /// The open pop-ups' objects and their panels, the top last.
     std::vector<engine::Ref<engine::GameObject>> currentPopups;
@@ -76,4 +81,8 @@ private:
     static std::string PathOfKey(const std::string& key);
     engine::Sequence Open(std::string path, std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose);
     engine::GameObject& CreatePanel(engine::GameObject& canvas);
+    /// The pop-ups' canvas, made when the first pop-up opens.
+    engine::GameObject* Layer();
+
+    engine::Ref<engine::GameObject> layer_;
 };

@@ -1,10 +1,25 @@
 #include "ui/view/back_key.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/input_field.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
+
+namespace {
+/// Where a handler is drawn among the canvases: the sorting order of the outermost canvas above it. Handlers outside
+/// any canvas count as the lowest.
+int DrawingLayer(const engine::Component& handler) {
+    int order = std::numeric_limits<int>::min();
+    for (const engine::GameObject* at = &handler.object(); at; at = at->parent()) {
+        if (auto* canvas = at->GetComponent<engine::Canvas>()) order = canvas->sortingOrder;
+    }
+    return order;
+}
+}  // namespace
 
 void BackKey::Install(engine::Run& run) {
     run.EnsureSystem<BackKey>();
@@ -22,6 +37,9 @@ bool BackKey::Dispatch(engine::Run& run) {
             }
         },
         false);
+    // Tree order within a canvas, and the canvases by their sorting order, as they are drawn.
+    std::stable_sort(handlers.begin(), handlers.end(),
+                     [](const auto& a, const auto& b) { return DrawingLayer(*a.Get()) < DrawingLayer(*b.Get()); });
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
         engine::Component* component = it->Get();
         if (!component || !component->isActiveAndEnabled()) continue;

@@ -9,8 +9,9 @@
 ///         bool OnKeyBack() override { OnClickBtnBack(); return true; }
 ///     };
 ///
-/// "Topmost" is the drawing order: the last handler in tree order whose object is active and whose component is
-/// enabled. Views install the dispatcher when they are created.
+/// "Topmost" is the drawing order: the canvases by their sorting order, and within one canvas the last handler in
+/// tree order, whose object is active and whose component is enabled. Views install the dispatcher when they are
+/// created.
 
 #include "engine/scene/run.h"
 

@@ -223,3 +223,55 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
 }
 
 }  // namespace
+
+namespace {
+/// An overlay that takes the space key and counts the releases it gets.
+class SpaceOverlay : public Component, public KeyOverlay {
+public:
+    int releases = 0;
+    bool TakesKey(std::string_view name) const override { return name == "space"; }
+    void OnOverlayKeyUp(std::string_view) override { ++releases; }
+};
+
+/// What the host does with a key event.
+void Feed(Input& input, const char* key, bool down) {
+    if (input.OfferKeyToOverlays(key, down)) return;
+    if (down) {
+        input.PressKey(key);
+    } else {
+        input.ReleaseKey(key);
+    }
+}
+}  // namespace
+
+TEST_F(InputTest, TheTopmostLiveOverlayTakesAKeysPressAndReleaseAndTheSceneSeesNeither) {
+    Feed(input, "space", true);  // pressed before any overlay: the scene's, with its release
+    Frame();
+    auto* lower = run->scene.Create("Lower").AddComponent<SpaceOverlay>();
+    auto* upper = run->scene.Create("Upper").AddComponent<SpaceOverlay>();
+    input.AddKeyOverlay(*lower, *lower);
+    input.AddKeyOverlay(*upper, *upper);
+    Feed(input, "space", false);
+    Frame();
+    ExpectKey(false, false, true, "the release of a press made before the overlays");
+    EXPECT_EQ(upper->releases + lower->releases, 0);
+
+    Feed(input, "space", true);
+    Frame();
+    ExpectKey(false, false, false, "a press an overlay took");
+    run->scene.Destroy(&upper->object());
+    Feed(input, "space", false);
+    Frame();
+    ExpectKey(false, false, false, "its release, even with the overlay gone");
+    EXPECT_EQ(lower->releases, 0) << "the press was not the lower one's";
+
+    Feed(input, "space", true);
+    Feed(input, "space", false);
+    Frame();
+    EXPECT_EQ(lower->releases, 1) << "the one left now takes it";
+    lower->object().SetActive(false);
+    Feed(input, "space", true);
+    Frame();
+    ExpectKey(true, true, false, "an inactive overlay takes nothing");
+    EXPECT_FALSE(input.OfferKeyToOverlays("escape", true)) << "nor a key it does not want";
+}

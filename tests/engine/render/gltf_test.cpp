@@ -121,7 +121,11 @@ TEST(Gltf, SkinnedModelLoadsIntoLeftHandedSpace) {
         EXPECT_TRUE(Near(strip.data.positions[3], {1, 1, -1}));
         EXPECT_EQ(strip.data.indices, (std::vector<uint32_t>{0, 2, 1, 2, 3, 1})) << "winding turned back";
         EXPECT_TRUE(strip.data.Skinned());
-        EXPECT_EQ(strip.baseColor, glm::vec4(0.8f, 0.5f, 0.2f, 1));
+        // The file's linear factor, in the display's space: sRGB's 0.906, 0.735, 0.485.
+        EXPECT_NEAR(strip.baseColor.r, 0.9063f, 1e-3f);
+        EXPECT_NEAR(strip.baseColor.g, 0.7354f, 1e-3f);
+        EXPECT_NEAR(strip.baseColor.b, 0.4845f, 1e-3f);
+        EXPECT_EQ(strip.baseColor.a, 1) << "alpha is not a colour";
         EXPECT_EQ(strip.data.normals.size(), 4u) << "made when the file has none";
 
         std::vector<NodeTransform> pose = RestPose(model);

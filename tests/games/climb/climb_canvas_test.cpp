@@ -2,16 +2,19 @@
 
 #include <optional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/language/language.h"
 #include "engine/canvas/page_scroll_view.h"
+#include "engine/input/input.h"
 #include "engine/scene/run.h"
 #include "engine/storage/preferences.h"
 #include "games/climb/ad_manager.h"
 #include "games/climb/audio_manager.h"
 #include "games/climb/combo_sc.h"
 #include "games/climb/game_manager2.h"
+#include "games/climb/hand_movement.h"
 #include "games/climb/item_card.h"
 #include "games/climb/player_customize.h"
 #include "games/climb/player_movement.h"
@@ -84,6 +87,79 @@ TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
     app->Wait(0.5);
     EXPECT_TRUE(climber().stepPassed == 4 || climber().hearts == 1) << "the on-screen climb button moves a hand";
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAKeyboard) {
+    for (bool buttons : {true, false}) {
+        SCOPED_TRACE(buttons ? "button control" : "gesture control");
+        Open({.keyboard = buttons});
+        ASSERT_EQ(canvas().keyHints->activeSelf(), buttons) << "key caps only where the input has a keyboard";
+        if (buttons) {
+            EXPECT_THAT(app->Texts(), ::testing::Contains("Mouse: click the two buttons below"));
+        }
+        if (!buttons) {
+            app->run().system<engine::Input>().hasKeyboard = true;
+            app->Frame();
+            EXPECT_TRUE(canvas().keyHints->activeSelf()) << "a keyboard found later shows them too";
+            app->Click("UIFunctions.ControlFunc");
+            app->Wait(0.5);
+            app->Click("UIFunctions.ControlGestures");
+            app->Wait(0.5);
+            EXPECT_THAT(app->Texts(), ::testing::Contains("Mouse: click to climb, drag sideways to swap"));
+            prefs().SetInt("Tuto", 1);
+        }
+        app->Key("space");
+        app->Wait(0.6);
+        ASSERT_TRUE(game().started);
+        ASSERT_EQ(game().buttonsControl, buttons);
+        ASSERT_TRUE(climber().control);
+        int steps = climber().stepPassed;
+        HandMovement* next = climber().nextHandStep.Get();
+        app->Key("s");
+        app->Wait(0.6);
+        EXPECT_NE(climber().nextHandStep.Get(), next) << "S swaps the hands";
+        app->Key("s");
+        app->Wait(0.6);
+        app->Key("space");
+        app->Wait(0.6);
+        EXPECT_TRUE(climber().stepPassed == steps + 1 || climber().hearts == 1) << "Space moves a hand";
+        EXPECT_EQ(Errors(), 0);
+    }
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(ClimbTest, TheTutorialsBubblesKeepClearOfTheirPointerAndTheHudAtEverySize) {
+    const std::pair<int, int> kSizes[] = {{480, 800}, {1080, 1920}, {1920, 1080}, {2732, 2048}, {2048, 2732}};
+    const char* kHud[] = {"Hud/Score/Value", "Hud/Score/Steps", "Hud/Hearts", "Hud/BtnPause", "Options"};
+    for (auto [width, height] : kSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        Open({.width = width, .height = height});
+        if (width < height) {
+            app->Click("UIFunctions.ControlFunc");
+            app->Wait(0.5);
+            app->Click("UIFunctions.ControlGestures");
+            app->Wait(0.5);
+        }
+        app->Click("UIFunctions.TapStart");
+        app->Wait(0.6);
+        for (const char* step : {"Tutorial/Step1", "Tutorial/Step2"}) {
+            SCOPED_TRACE(step);
+            engine::GameObject* shown = canvas().object().Find(step);
+            ASSERT_TRUE(shown && shown->activeInHierarchy());
+            engine::Rect bubble = shown->Find("Bubble")->worldRect();
+            EXPECT_FALSE(Overlap(bubble, shown->Find("Hand")->worldRect())) << "the pointer";
+            for (const char* path : kHud) {
+                engine::GameObject* other = canvas().object().Find(path);
+                if (!other || !other->activeInHierarchy()) continue;
+                EXPECT_FALSE(Overlap(bubble, other->worldRect())) << path;
+            }
+            app->Click("UIFunctions.TutoFunc");
+            app->Wait(0.8);
+        }
+    }
 }
 
 TEST_F(ClimbTest, TheFirstFrameKeepsTheStoredSoundAndVibrationAndTheTuneRunsMuted) {

@@ -18,6 +18,7 @@
 #include "games/frame/game_view_controller.h"
 #include "games/frame/ui_game_base.h"
 #include "platform/version/app_version.h"
+#include "platform/version/app_version_base.h"
 #include "screens/level/level_manager.h"
 #include "ui/alert/view_alert_manager.h"
 
@@ -91,15 +92,10 @@ bool Prompted(AppRun& app) {
     return ::testing::Matches(::testing::Contains("Do you like the game?"))(app.Texts());
 }
 
-/// Answers the open alert. Its own buttons are not pressed: the climb's canvas still covers the alert layer.
-void Answer(bool yes) {
-    UIViewAlert* alert = ViewAlertManager::main().ui.Get();
-    ASSERT_TRUE(alert);
-    if (yes) {
-        alert->OnClickBtnYes();
-    } else {
-        alert->OnClickBtnNo();
-    }
+/// Answers the open alert with its own buttons, through the climb's canvas, which the alert lies over.
+void Answer(AppRun& app, bool yes) {
+    ASSERT_TRUE(ViewAlertManager::main().ui.Get());
+    app.Click(yes ? "UIViewAlert.OnClickBtnYes" : "UIViewAlert.OnClickBtnNo");
 }
 
 /// The store pages the Android side was asked to open since last asked.
@@ -128,19 +124,61 @@ TEST(GameScreen, TheRatePromptComesOnTheSecondDayOfUseAndAYesIsKept) {
     AppCommon::USER_COMMENT_DAY_STEP() = 2;
     screen.ShowUserComment();
     ASSERT_TRUE(Prompted(app)) << "day 2";
-    Answer(false);
+    Answer(app, false);
     EXPECT_FALSE(app.Prefs().contains(accepted)) << "a no stores nothing";
     screen.ShowUserComment();
     ASSERT_TRUE(Prompted(app)) << "and it comes again";
 
     app.Calls();
-    Answer(true);
+    Answer(app, true);
     app.Wait(0.3);
     EXPECT_EQ(app.Prefs().value(accepted, 0), 1);
     EXPECT_EQ(app.Prefs().value("key_comment_last_time", 0), 2);
     EXPECT_EQ(OpenedUrls(app), std::vector<std::string>{AppVersion::main().strUrlComment()});
     screen.ShowUserComment();
     EXPECT_FALSE(Prompted(app)) << "never again for this version";
+}
+
+TEST(GameScreen, ThePromptOverTheClimbTakesTouchesAndTheBackKeyFirst) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width > height ? "landscape" : "portrait");
+        ClimbGame game({.width = width, .height = height});
+        AppRun& app = game.app;
+        app.run().prefs().SetInt("app_check_finished", 1);
+        app.run().time.calendarStart += std::chrono::hours(24);
+        AppCommon::USER_COMMENT_DAY_STEP() = 1;
+        GameViewController::main().ShowUserComment();
+        ASSERT_TRUE(Prompted(app));
+        EXPECT_THROW(app.Click("UIFunctions.TapStart"), std::runtime_error) << "the start overlay is under the prompt";
+        app.Key("escape");
+        app.Wait(0.6);
+        EXPECT_FALSE(Prompted(app)) << "the back key closed the prompt";
+        EXPECT_NE(GameManager2::main(), nullptr) << "and left the climb open";
+        app.Click("UIFunctions.TapStart");
+        EXPECT_EQ(app.Stats()["errors"], 0);
+    }
+}
+
+TEST(GameScreen, AYesToTheRatePromptOpensNoBlankOrBrokenStorePageAndKeepsAsking) {
+    ClimbGame game;
+    AppRun& app = game.app;
+    app.run().prefs().SetInt("app_check_finished", 1);
+    app.run().time.calendarStart += std::chrono::hours(24);
+    AppCommon::USER_COMMENT_DAY_STEP() = 1;
+    const std::string accepted = "key_comment_" + Common::GetAppVersion();
+    for (const char* page : {"", "   ", "/details?id=com.quorvat.ladder", "javascript:alert(1)", "https://"}) {
+        SCOPED_TRACE(std::string("store page '") + page + "'");
+        ASSERT_NE(AppVersion::main().appVersionBase(), nullptr);
+        AppVersion::main().appVersionBase()->strUrlComment = page;
+        GameViewController::main().ShowUserComment();
+        ASSERT_TRUE(Prompted(app));
+        app.Calls();
+        Answer(app, true);
+        app.Wait(0.3);
+        EXPECT_TRUE(OpenedUrls(app).empty());
+        EXPECT_FALSE(app.Prefs().contains(accepted)) << "asked again another time";
+        EXPECT_EQ(app.Stats()["errors"], 0);
+    }
 }
 
 }  // namespace

@@ -16,12 +16,13 @@ constexpr const char* kPanel = "StandInAdPanel";
 /// The app with a listener on rewarded videos; the review gate open, or kept closed by a channel whose store check
 /// keeps it closed when the store cannot be reached.
 struct VideoRun {
-    static AppRunOptions Options(bool gateOpen, const ScratchFolder& overlay) {
-        if (gateOpen) return {};
+    static AppRunOptions Options(bool gateOpen, const ScratchFolder& overlay, const std::string& locale) {
+        if (gateOpen) return {.locale = locale};
         overlay.Write("StreamingAssets/GameData/common/channel.json", R"({"channel_android": "huawei"})");
-        return {.overlays = {overlay.path()}};
+        return {.overlays = {overlay.path()}, .locale = locale};
     }
-    explicit VideoRun(bool gateOpen = true) : app(Options(gateOpen, overlay)) {
+    explicit VideoRun(bool gateOpen = true, const std::string& locale = "en_US")
+        : app(Options(gateOpen, overlay, locale)) {
         if (gateOpen) app.run().prefs().SetInt("app_check_finished", 1);
         app.Wait(0.2);
         Listen();
@@ -85,6 +86,21 @@ TEST(StandInVideo, ClosedEarlyByItsButtonOrTheBackKeyItNeverFinishesAndTheScreen
         video.app.Wait(0.5);
         EXPECT_EQ(video.Alerts(), 1u) << "with the panel gone the key reaches the home screen again";
         EXPECT_EQ(video.app.Stats()["errors"], 0);
+    }
+}
+
+TEST(StandInVideo, SpeaksEachOfTheAppsLanguagesAndEnglishForAnyOther) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"en_US", "Close"},     {"zh_CN", "关闭"},   {"ja_JP", "閉じる"}, {"fr_FR", "Fermer"},
+        {"de_DE", "Schließen"}, {"it_IT", "Chiudi"}, {"ko_KR", "닫기"},   {"ru_RU", "Закрыть"},
+        {"es_ES", "Cerrar"},    {"pt_BR", "Close"},  {"C", "Close"}};
+    for (auto [locale, close] : kCases) {
+        SCOPED_TRACE(locale);
+        VideoRun video(true, locale);
+        AdKitCommon::main()->ShowAdVideo();
+        video.app.Wait(0.1);
+        ASSERT_EQ(video.Panels(), 1u);
+        EXPECT_THAT(video.app.Texts(), ::testing::Contains(close));
     }
 }
 

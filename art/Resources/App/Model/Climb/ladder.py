@@ -52,7 +52,7 @@ def half_rung(side):
 
 
 def single(name, mesh, material_name, factor, children=()):
-    doc = gltf.Document()
+    doc = gltf.Document(display_space=True)
     material = doc.material(material_name, factor, roughness=0.55 if material_name == "Paint" else 0.8)
     doc.scene([doc.node(name, mesh=doc.mesh(name, [doc.primitive(mesh, material)]))])
     return doc
@@ -86,7 +86,7 @@ def moving_rung():
     pegs = shapes.merge(*[shapes.icosphere(0.09, 1).transformed(shapes.scaling(0.7, 1, 1)).moved(side * (RAIL_X
                           - RAIL_SIZE[0] / 2), 0, 0) for side in (-1, 1)])
     peg_factor = wood.painted(pegs, MOVING, seed=4)
-    doc = gltf.Document()
+    doc = gltf.Document(display_space=True)
     bar_material = doc.material("Paint", bar_factor, roughness=0.55)
     peg_material = doc.material("Pegs", peg_factor, roughness=0.6)
     bar_node = doc.node("Bar", translation=(-SLIDE_X, 0, 0), mesh=doc.mesh("Bar", [doc.primitive(bar, bar_material)]))

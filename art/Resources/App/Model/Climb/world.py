@@ -5,7 +5,8 @@ Units as the ladder's (rungs one unit apart). Each model stands on (or, for clou
              its rim and flowers dotted about; its top is at y = 0 in the middle.
     tree_a   a round leafy tree, about 3.4 units tall.   tree_b  a pine of three tiers, about 3.6 units tall.
     cloud_a  wide (about 6 units), cloud_b tall (about 4.5), cloud_c small (about 3.5): soft balls blended into one
-             surface, flat-bottomed and tinted blue-grey underneath; their normals lean upwards so they light softly.
+             surface, each flatter below its middle than above, so that the climb, which sees them from below,
+             meets soft rounded bellies tinted blue-grey; their normals lean upwards so they light softly.
 Colours are in display space (gltf.display), as the game's renderer shows them.
 Trees and the meadow are faceted (one normal a triangle) for the soft low-poly look; clouds are smooth.
 """
@@ -20,7 +21,7 @@ TRUNK = "#9A6440"
 LEAVES = ("#4CC26B", "#3DAA5E", "#6CD27F")
 FLOWERS = ("#FFFFFF", "#FFC933", "#FF8FB1")
 CLOUD_TOP, CLOUD_BOTTOM = "#FFFFFF", "#E4EDF8"
-CLOUD_LIFT = 1.0  # How far a cloud's normals are bent upwards: soft and evenly lit, never a dark belly.
+CLOUD_LIFT = 1.1  # How far a cloud's normals are bent upwards: every one still faces up, so a belly is never dark.
 MEADOW_RADIUS = 60.0
 FLAT_RADIUS = 6.0
 SEED = 5
@@ -33,7 +34,7 @@ def paint(mesh, hex_colour):
 
 
 def single(name, mesh, material_name="Colour", roughness=0.9):
-    doc = gltf.Document()
+    doc = gltf.Document(display_space=True)
     material = doc.material(material_name, "#FFFFFF", roughness=roughness)
     doc.scene([doc.node(name, mesh=doc.mesh(name, [doc.primitive(mesh, material)]))])
     return doc
@@ -123,17 +124,21 @@ CLOUDS = {
     "cloud_b": [(-1.1, 0.0, 0.0, 1.1), (0.2, 0.9, 0.0, 1.44), (1.4, 0.1, 0.1, 1.0), (0.1, -0.1, 0.6, 1.0)],
     "cloud_c": [(-0.9, 0.0, 0.0, 0.84), (0.3, 0.3, 0.0, 1.1), (1.3, -0.04, 0.0, 0.72)],
 }
-CLOUD_FLOOR = -0.6
-CLOUD_STEP = 0.22
+CLOUD_FLOOR = -0.6  # Where the undersides' tint is deepest.
+CLOUD_SQUASH = 1.9  # How much flatter each puff is below its middle than above: a soft, rounded belly, no flat cut.
+CLOUD_STEP = 0.16
+CLOUD_BLEND = 0.75  # How softly neighbouring puffs melt into each other.
 
 
 def cloud(puffs):
     def field(p):
         d = None
         for x, y, z, r in puffs:
-            ball = np.linalg.norm(p - (x, y, z), axis=1) - r
-            d = ball if d is None else shapes.smooth_union(d, ball, 0.5)
-        return -shapes.smooth_union(-d, p[:, 1] - CLOUD_FLOOR, 0.24)
+            offset = p - (x, y, z)
+            offset[:, 1] = np.where(offset[:, 1] < 0, offset[:, 1] * CLOUD_SQUASH, offset[:, 1])
+            ball = np.linalg.norm(offset, axis=1) - r
+            d = ball if d is None else shapes.smooth_union(d, ball, CLOUD_BLEND)
+        return d
 
     array = np.array(puffs)
     low = (array[:, :3] - array[:, 3:]).min(axis=0) - 0.2

@@ -17,35 +17,77 @@ def word(text, x, y, size, fill, spacing):
             f'<text {base} fill="{fill}">{text}</text>')
 
 
+RAIL_FOOT, RAIL_TOP = 548, 40  # The rails' ends, top to bottom of the picture.
+LEFT_RAIL, RIGHT_RAIL = (96, 140), (216, 234)  # Each rail's x at its foot and at its top: the ladder leans a little.
+RUNGS = 7
+RUNG_STEP = 72
+HAND_SCALE = 1.3
+RUNG_COLOURS = (WOOD, "#F88816", WOOD, "#4CC26B", WOOD, "#9B5CE5", WOOD)  # The game's rung kinds, bottom to top.
+
+
+def rail_x(rail, y):
+    foot, top = rail
+    return foot + (top - foot) * (RAIL_FOOT - y) / (RAIL_FOOT - RAIL_TOP)
+
+
+def line(x1, y1, x2, y2, colour, width):
+    return (f'<path d="M{x1:.1f} {y1:.1f}L{x2:.1f} {y2:.1f}" stroke="{colour}" stroke-width="{width}" '
+            'stroke-linecap="round" fill="none"/>')
+
+
+def rung_y(k):
+    return RAIL_FOOT - 62 - RUNG_STEP * k
+
+
 def ladder():
-    rails = (f'<path d="M92 548L136 36" stroke="{INK}" stroke-width="40" stroke-linecap="round"/>'
-             f'<path d="M212 548L230 36" stroke="{INK}" stroke-width="40" stroke-linecap="round"/>')
-    rungs = "".join(f'<path d="M{104 + 3.7 * k:.0f} {470 - 74 * k}H{214 + 1.5 * k:.0f}" stroke="{INK}" '
-                    f'stroke-width="34" stroke-linecap="round"/>' for k in range(7))
-    wood_rungs = "".join(f'<path d="M{104 + 3.7 * k:.0f} {470 - 74 * k}H{214 + 1.5 * k:.0f}" stroke="{colour}" '
-                         f'stroke-width="20" stroke-linecap="round"/>'
-                         for k, colour in enumerate((WOOD, "#F88816", WOOD, "#4CC26B", WOOD, "#9B5CE5", WOOD)))
-    wood_rails = (f'<path d="M92 548L136 36" stroke="{WOOD}" stroke-width="24" stroke-linecap="round"/>'
-                  f'<path d="M212 548L230 36" stroke="{WOOD}" stroke-width="24" stroke-linecap="round"/>'
-                  f'<path d="M96 500L132 80" stroke="#E2AE78" stroke-width="6" stroke-linecap="round"/>')
-    return rails + rungs + wood_rungs + wood_rails
+    """Rungs first, so that the rails cover their ends; each part has an ink outline and a lighter streak."""
+    rungs = ""
+    for k, colour in enumerate(RUNG_COLOURS):
+        y = rung_y(k)
+        x1, x2 = rail_x(LEFT_RAIL, y), rail_x(RIGHT_RAIL, y)
+        rungs += line(x1, y, x2, y, INK, 38) + line(x1, y, x2, y, colour, 24)
+        rungs += line(x1 + 8, y - 4, x2 - 8, y - 4, "#FFFFFF", 4).replace('fill="none"', 'fill="none" opacity="0.35"')
+    rails = ""
+    for rail in (LEFT_RAIL, RIGHT_RAIL):
+        foot, top = rail
+        rails += line(foot, RAIL_FOOT, top, RAIL_TOP, INK, 42) + line(foot, RAIL_FOOT, top, RAIL_TOP, WOOD, 26)
+        rails += line(foot - 4, RAIL_FOOT - 40, top - 4, RAIL_TOP + 30, "#E2AE78", 6)
+    return rungs + rails
 
 
 def hand():
-    """A right hand from behind, fist closed on the top rung, its sleeve running down to the right."""
-    sleeve = (f'<path d="M196 110L420 250" stroke="{INK}" stroke-width="80" stroke-linecap="round"/>'
-              f'<path d="M196 110L420 250" stroke="{SLEEVE}" stroke-width="58" stroke-linecap="round"/>'
-              f'<path d="M214 138L400 254" stroke="{SLEEVE_DARK}" stroke-width="12" stroke-linecap="round"/>'
-              f'<path d="M166 104L224 100" stroke="{INK}" stroke-width="30" stroke-linecap="round"/>'
-              f'<path d="M166 104L224 100" stroke="{SLEEVE_DARK}" stroke-width="16" stroke-linecap="round"/>')
-    fist = (f'<rect x="148" y="14" width="84" height="92" rx="32" fill="{SKIN}" stroke="{INK}" stroke-width="11"/>'
-            + "".join(f'<circle cx="{162 + 19 * k}" cy="{30 + (3 if k in (0, 3) else 0)}" r="13" fill="{SKIN}" '
-                      f'stroke="{INK}" stroke-width="9"/>' for k in range(4))
-            + f'<rect x="152" y="24" width="76" height="20" fill="{SKIN}"/>'
-            + f'<rect x="136" y="50" width="30" height="46" rx="15" fill="{SKIN}" stroke="{INK}" stroke-width="9" '
-            'transform="rotate(18 151 73)"/>'
-            + f'<ellipse cx="206" cy="64" rx="10" ry="16" fill="#FFFFFF" fill-opacity="0.45"/>')
-    return sleeve + fist
+    """A right hand seen from behind, closed round the top rung, its sleeve running down to the right."""
+    y = rung_y(RUNGS - 1)
+    cx = (rail_x(LEFT_RAIL, y) + rail_x(RIGHT_RAIL, y)) / 2
+    wrist = (cx + 34, y + 112)
+    elbow = (430, 262)
+    sleeve = (line(*wrist, *elbow, INK, 84) + line(*wrist, *elbow, SLEEVE, 62)
+              + line(wrist[0] + 18, wrist[1] + 26, elbow[0] - 20, elbow[1] + 4, SLEEVE_DARK, 12)
+              + line(wrist[0] + 6, wrist[1] - 10, elbow[0] - 10, elbow[1] - 28, "#5CC3DC", 8))
+    cuff = (f'<rect x="{wrist[0] - 44:.1f}" y="{wrist[1] - 20:.1f}" width="76" height="40" rx="20" fill="{SLEEVE_DARK}" '
+            f'stroke="{INK}" stroke-width="10" transform="rotate(32 {wrist[0]:.1f} {wrist[1]:.1f})"/>')
+    top = y - 26
+    back = (f'<path d="M{cx - 40:.1f} {top + 14:.1f}Q{cx - 44:.1f} {y + 70:.1f} {cx - 6:.1f} {y + 86:.1f}'
+            f'Q{cx + 40:.1f} {y + 94:.1f} {cx + 44:.1f} {y + 40:.1f}L{cx + 42:.1f} {top + 14:.1f}Z" '
+            f'fill="{SKIN}" stroke="{INK}" stroke-width="10" stroke-linejoin="round"/>')
+    knuckles = "".join(f'<circle cx="{cx - 30 + 20 * k:.1f}" cy="{top + 16 + (4 if k in (0, 3) else 0):.1f}" r="14" '
+                       f'fill="{SKIN}" stroke="{INK}" stroke-width="9"/>' for k in range(4))
+    fill_seam = f'<rect x="{cx - 36:.1f}" y="{top + 18:.1f}" width="76" height="22" fill="{SKIN}"/>'
+    creases = "".join(line(cx - 20 + 20 * k, top + 26, cx - 20 + 20 * k, top + 40, SKIN_DARK, 5) for k in range(3))
+    thumb = (f'<rect x="{cx - 62:.1f}" y="{y + 6:.1f}" width="32" height="50" rx="16" fill="{SKIN}" stroke="{INK}" '
+             f'stroke-width="9" transform="rotate(24 {cx - 46:.1f} {y + 31:.1f})"/>')
+    shine = f'<ellipse cx="{cx + 20:.1f}" cy="{y + 36:.1f}" rx="9" ry="15" fill="#FFFFFF" fill-opacity="0.5"/>'
+    fist = thumb + back + knuckles + fill_seam + creases + shine
+    # The fist is drawn larger than life, as the game's hands are: they are the stars.
+    grow = f'translate({cx:.1f} {y:.1f}) scale({HAND_SCALE}) translate({-cx:.1f} {-y:.1f})'
+    return sleeve + cuff + f'<g transform="{grow}">{fist}</g>'
+
+
+def sparkle(x, y, size):
+    """A four-pointed twinkle in the coin colour."""
+    s, t = size, size * 0.28
+    points = f"{x},{y - s} {x + t},{y - t} {x + s},{y} {x + t},{y + t} {x},{y + s} {x - t},{y + t} {x - s},{y} {x - t},{y - t}"
+    return (f'<polygon points="{points}" fill="#FFC933" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
 
 
 def main():
@@ -55,7 +97,8 @@ def main():
            '<stop offset="1" stop-color="#F88816"/></linearGradient>')
     body = (ladder() + hand() + word("Sky", 372, 250, 236, "url(#sky)", 4)
             + word("Ladder", 254, 500, 178, "url(#sun)", 2)
-            + '<path d="M408 92Q424 76 444 80" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round" fill="none"/>')
+            + '<path d="M408 92Q424 76 444 80" stroke="#FFFFFF" stroke-width="12" stroke-linecap="round" fill="none"/>'
+            + sparkle(846, 64, 34) + sparkle(790, 120, 18) + sparkle(330, 40, 20))
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
            f'viewBox="0 0 {WIDTH} {HEIGHT}">\n'
            '  <!-- The logo: "Sky Ladder" in chunky lettering, a toy ladder beside it and a hand on its top rung. -->\n'
