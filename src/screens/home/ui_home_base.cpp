@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
 #include "screens/home/ui_home_center_bar.h"
@@ -66,6 +67,7 @@ void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeBase::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeBase::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeBase::OnClickBtnMore);
     c.Handler("OnClickBtnSetting", &UIHomeBase::OnClickBtnSetting);
 }
 
@@ -205,6 +207,10 @@ void UIHomeBase::OnClickBtnSound() {
 
 void UIHomeBase::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeBase::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }
 
 void UIHomeBase::DoClickBtnSetting() {

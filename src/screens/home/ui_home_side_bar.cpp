@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/setting/setting_view_controller.h"
 #include "ui/layout/lay_out_grid.h"
@@ -29,6 +30,7 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeSideBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeSideBar::OnClickBtnMore);
     c.Handler("OnClickBtnSetting", &UIHomeSideBar::OnClickBtnSetting);
 }
 
@@ -103,6 +105,10 @@ void UIHomeSideBar::OnClickBtnSound() {
 
 void UIHomeSideBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeSideBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }
 
 void UIHomeSideBar::DoClickBtnSetting() {

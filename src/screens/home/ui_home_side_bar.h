@@ -43,6 +43,7 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnMore();
     void OnClickBtnSetting() { DoClickBtnSetting(); }
     /// Opens the settings over the root controller.
     void DoClickBtnSetting();
