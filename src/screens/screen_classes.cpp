@@ -14,6 +14,8 @@
 #include "screens/setting/ui_language.h"
 #include "screens/setting/ui_setting_cell_item.h"
 #include "screens/setting/ui_setting_controller_base.h"
+#include "screens/share/ui_share.h"
+#include "screens/shop/ui_shop.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -33,5 +35,9 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UISettingCellItem>("UISettingCellItem");
     registry.Add<UILanguageList>("UILanguageList");
     registry.Add<UILanguage>("UILanguage");
+    registry.Add<UIShare>("UIShare");
+    registry.Add<UIShareCellItem>("UIShareCellItem");
+    registry.Add<UIShop>("UIShop");
+    registry.Add<UIShopCellItem>("UIShopCellItem");
     RegisterCloudResClasses(registry);
 }
