@@ -2,6 +2,7 @@
 
 #include "app/config/key_tables.h"
 #include "app/core/common.h"
+#include "app/core/device.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_view_controller.h"
 #include "games/frame/ui_game_base.h"
@@ -31,7 +32,7 @@ void GameManager::GotoPlayAgain() {
 }
 
 void GameManager::ShowPrivacyDataGuide() {
-    if (isLoadGameScreenShot || Common::GetBool("KEY_DISABLE_UIPrivacyDataGuide")) return;
+    if (Device::main().isScreenShot || Common::GetBool("KEY_DISABLE_UIPrivacyDataGuide")) return;
     std::string path = ConfigPrefab::main().GetPrefab("UIPrivacy");
     engine::Log::Debug("ShowPrivacy strPrefab=", path);
     if (PopUpManager* popups = PopUpManager::main()) {

@@ -134,9 +134,9 @@ void AppVersionBase::ParseFinished(AppVersionBase& app) {
     Log::Debug("Appversion ParseFinished strVersionStore=", strVersionStore);
     std::string installed = AppInfo::kVersion;
     if (Common::isBlankString(strVersionStore)) {
-        // A first release not yet listed is under review; a checker that reads the listing decides that itself, so
-        // that a failed check, which leaves no version either, does not keep the gate closed.
-        if (isFirstCreat && failClosed_) appCheckForAppstore = true;
+        // A first release that the store did not list, or whose check failed, counts as under review. Only the
+        // Apple and Huawei checkers mark a first release, so on every other store a failed check opens the gate.
+        if (isFirstCreat) appCheckForAppstore = true;
     } else {
         int ret = CompareVersion(installed, strVersionStore);
         Log::Debug("Appversion stroe:version:", strVersionStore, " ret=", ret);

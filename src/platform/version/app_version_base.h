@@ -11,7 +11,8 @@
 /// Requests go through `StartRequest`, which ends a request that has no reply within `kRequestTimeoutSeconds` of
 /// the run's unscaled clock as failed, so every check ends. The installed version that a check decides on is the
 /// build's own (`AppInfo::kVersion`); the version that queries carry is the platform's (`Common::GetAppVersion`).
-/// A failed check decides nothing and so opens the gate, except on a checker that never fails open (Huawei's).
+/// A failed check decides nothing and so opens the gate, except for a first release on the Apple and Huawei stores,
+/// which counts as under review until the store lists it.
 /// Not the review gate itself: that is `AppGate`.
 
 #include <memory>
@@ -70,9 +71,6 @@ protected:
     void StartRequest(const std::string& url);
     /// The body as UTF-8 text, bytes that are not UTF-8 replaced by U+FFFD, with the white space around it cut off.
     static std::string BodyText(const HttpRequest::Bytes& data);
-
-    /// A first release for which the store gave no version counts as under review even when the check failed.
-    bool failClosed_ = false;
 
 private:
     void OnRequestTimeout();

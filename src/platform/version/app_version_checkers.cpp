@@ -146,7 +146,7 @@ void AppVersionAppstore::ParseData(const HttpRequest::Bytes& data) {
         if (!note.empty()) strUpdateNote = note;
         strVersionStore = TextMember(entry, "version");
     } else if (results && isFirstCreat) {
-        // Read, and nothing listed: a first release still in review. A lookup that failed decides nothing.
+        // Read, and nothing listed: a first release still in review.
         appCheckForAppstore = true;
     }
     ParseFinished(*this);

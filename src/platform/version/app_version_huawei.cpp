@@ -34,10 +34,6 @@ std::string Note(const Json& root, const char* key, const char* lang, const std:
 }
 }  // namespace
 
-AppVersionHuawei::AppVersionHuawei() {
-    failClosed_ = true;
-}
-
 void AppVersionHuawei::SetPages() {
     strUrlAppstore = StoreHosts::Page(StoreHosts::KEY_APPGALLERY_PAGE) + "/#/app/C" + engine::EscapeUrl(HuaweiAppId());
     strUrlComment = strUrlAppstore;

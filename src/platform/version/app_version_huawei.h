@@ -18,7 +18,6 @@
 
 class AppVersionHuawei : public AppVersionBase, public Singleton<AppVersionHuawei> {
 public:
-    AppVersionHuawei();
     void StartParseVersion() override;
     /// A reply of the older version service: the same JSON as `DoParseJson`.
     void ParseData(const HttpRequest::Bytes& data) override;

@@ -202,8 +202,9 @@ TEST(AppleCheck, TheLookUpGivesPageNoteAndVersionAndAFirstReleaseWithNoListingIs
              {"1.0.0", equal, false, false, true, "https://apple.test/us/app/sky/id1500",
               "https://apple.test/us/app/sky/id1500", note},
              {"1.0.0", R"({"results": []})", false, false, false, "", "https://apple.test/cn/app/id1500", note},
-             {"1.0.0", "not json", false, false, true, "", "https://apple.test/cn/app/id1500", note},
-             {"1.0.0", R"({"results": []})", false, false, true, "", "https://apple.test/cn/app/id1500", note, 500},
+             // A first release whose lookup fails keeps the gate closed, as one not yet listed does.
+             {"1.0.0", "not json", false, false, false, "", "https://apple.test/cn/app/id1500", note},
+             {"1.0.0", R"({"results": []})", false, false, false, "", "https://apple.test/cn/app/id1500", note, 500},
          }) {
         SCOPED_TRACE(c.installed + " " + c.reply);
         VersionFixture fixture({.channel = "appstore", .version = c.installed, .platform = engine::Platform::IOS});
