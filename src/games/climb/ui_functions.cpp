@@ -445,11 +445,21 @@ void UIFunctions::PopSound() {
 }
 
 void UIFunctions::OnClickBtnTap() {
+    if (StartFromButton()) return;
     if (gameManager && gameManager->plMovement) gameManager->plMovement->Tap();
 }
 
 void UIFunctions::OnClickBtnSwipe() {
+    if (StartFromButton()) return;
     if (gameManager && gameManager->plMovement) gameManager->plMovement->Swipe();
+}
+
+bool UIFunctions::StartFromButton() {
+    // A child presses the big Climb button first, not the sky: before the start either button starts the game as
+    // the overlay's tap does, which in button control also climbs the first rung.
+    if (!gameManager || gameManager->started) return false;
+    TapStart();
+    return true;
 }
 
 void UIFunctions::OnClipCheckIfHighScores(const std::string&) {

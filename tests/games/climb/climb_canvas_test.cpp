@@ -89,6 +89,25 @@ TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(ClimbTest, EitherOnScreenButtonPressedFirstStartsTheGameAsTheStartTapDoes) {
+    for (const char* button : {"UIFunctions.OnClickBtnTap", "UIFunctions.OnClickBtnSwipe"}) {
+        SCOPED_TRACE(button);
+        Open();
+        ASSERT_TRUE(canvas().panelControlButtons->activeInHierarchy());
+        app->Click(button);
+        app->Wait(0.5);
+        EXPECT_TRUE(game().started);
+        EXPECT_FALSE(canvas().tapSpace->activeSelf());
+        EXPECT_TRUE(climber().control);
+        EXPECT_EQ(climber().stepPassed, 3) << "the first press climbs the first rung, and only that";
+        HandMovement* next = climber().nextHandStep.Get();
+        app->Click("UIFunctions.OnClickBtnSwipe");
+        app->Wait(0.6);
+        EXPECT_NE(climber().nextHandStep.Get(), next) << "once started, the swap button swaps";
+        EXPECT_EQ(Errors(), 0);
+    }
+}
+
 TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAKeyboard) {
     for (bool buttons : {true, false}) {
         SCOPED_TRACE(buttons ? "button control" : "gesture control");
@@ -318,6 +337,7 @@ TEST_F(ClimbTest, TheGameOverCardShowsTheOldRecordsAndACrownForARecordOrATie) {
     EXPECT_EQ(canvas().highScore->text, "15") << "the record this game beat";
     EXPECT_EQ(canvas().highCombo->text, "x9");
     EXPECT_EQ(canvas().maxSteps->text, "100");
+    EXPECT_THAT(app->Texts(), ::testing::Contains("Records before this game")) << "the heading says which records";
     EXPECT_EQ(canvas().textTopCombo->title->text, Language::main().GetString("TopCombo") + " x9");
     EXPECT_TRUE(canvas().textTopCombo->object().activeSelf());
     EXPECT_EQ(canvas().crownScore->localScale().x, 1);
@@ -488,6 +508,34 @@ TEST_F(ClimbTest, AShirtUnlockedByAVideoIsStillWornAfterARestart) {
     EXPECT_FALSE(locked(2));
     EXPECT_EQ(sleeve(true), shop().items[2].material.get());
     EXPECT_EQ(sleeve(false), shop().items[2].material.get());
+}
+
+TEST_F(ClimbTest, TheApplyMenuCoversNoCardAndStaysOnScreenAtEverySize) {
+    const std::pair<int, int> kSizes[] = {{1080, 1920}, {540, 960}, {1920, 1080}, {1280, 720}, {2732, 2048}};
+    for (auto [width, height] : kSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        Open({.width = width, .height = height});
+        OpenShop();
+        shop().scrollSnap->ChangePage(1, false);  // a free shirt with a card on either side
+        app->Wait(0.5);
+        app->Click("ItemCard.SetShirt", 1);
+        app->Wait(0.5);
+        ASSERT_TRUE(shop().blockScroll->activeSelf()) << "the menu is open";
+        engine::Rect menu = shop().applyMenu->worldRect();
+        EXPECT_GE(menu.x, 0);
+        EXPECT_GE(menu.y, 0);
+        EXPECT_LE(menu.x + menu.width, width);
+        EXPECT_LE(menu.y + menu.height, height);
+        for (int i = 0; i < shop().listItems->childCount(); ++i) {
+            EXPECT_FALSE(Overlap(menu, card(i).button->object().worldRect())) << "card " << i;
+        }
+        engine::GameObject* done = shop().doneButton.Get();
+        EXPECT_FALSE(done->activeInHierarchy() && Overlap(menu, done->worldRect())) << "the Done button";
+        app->Click("ShopSystem.ApplyForLeft");
+        app->Wait(0.5);
+        EXPECT_TRUE(done->activeInHierarchy()) << "Done is back once the menu closes";
+        EXPECT_EQ(Errors(), 0);
+    }
 }
 
 TEST_F(ClimbTest, AVideoWithNoCardOrNoSceneLeftUnlocksNothing) {
