@@ -43,9 +43,15 @@ constexpr float kShortSide = 1080;
 // The how-to card's height with and without the row of key caps.
 constexpr float kHowToTallHeight = 640;
 constexpr float kHowToShortHeight = 450;
-// Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
-constexpr float kHintsAboveButtons = 330;
-constexpr float kHintsBottom = 40;
+// Before the first tap the hands hold the middle of the screen, from about 28 % to 62 % of its height, so the start
+// overlay's words keep to the top in portrait (left of the option buttons), and to the top and the left side in
+// landscape. The HUD that later takes the top is not shown yet.
+constexpr float kHintsMargin = 24;
+constexpr float kTapHintHeight = 130;
+constexpr float kPortraitOptionsWidth = 210;  // the option buttons' column at the right, with a margin
+constexpr float kPortraitHintsDepth = 540;    // from the top: above the upper hand and the control chooser
+constexpr float kLandscapeTapHintWidth = 900;
+constexpr float kLandscapeCardShare = 0.38f;  // the share of the width left of the hands
 // The key caps' line for the mouse, and its words in either control.
 constexpr const char* kMouseHint = "Mouse";
 constexpr const char* kMouseKey = "ClimbKeyMouse";
@@ -195,6 +201,29 @@ void UIFunctions::FitScaler() {
         scaler->matchWidthOrHeight = screen.x > screen.y ? 1.0f : 0.0f;
     }
     if (controlChoice) controlChoice->SetActive(!Device::isLandscape());
+    PlaceStartHints();
+}
+
+void UIFunctions::PlaceStartHints() {
+    GameObject* tapHint = startHints ? startHints->Find("TapHint") : nullptr;
+    GameObject* cardArea = startHints ? startHints->Find("CardArea") : nullptr;
+    if (!tapHint || !cardArea) return;
+    const float top = kHintsMargin + kTapHintHeight;
+    if (Device::isLandscape()) {
+        tapHint->SetAnchors({0.5f, 1}, {0.5f, 1});
+        tapHint->SetOffsetMin({-kLandscapeTapHintWidth / 2, -top});
+        tapHint->SetOffsetMax({kLandscapeTapHintWidth / 2, -kHintsMargin});
+        cardArea->SetAnchors({0, 0}, {kLandscapeCardShare, 1});
+        cardArea->SetOffsetMin({kHintsMargin, kHintsMargin});
+        cardArea->SetOffsetMax({-kHintsMargin, -top});
+    } else {
+        tapHint->SetAnchors({0, 1}, {1, 1});
+        tapHint->SetOffsetMin({kHintsMargin, -top});
+        tapHint->SetOffsetMax({-kPortraitOptionsWidth, -kHintsMargin});
+        cardArea->SetAnchors({0, 1}, {1, 1});
+        cardArea->SetOffsetMin({kHintsMargin, -kPortraitHintsDepth});
+        cardArea->SetOffsetMax({-kPortraitOptionsWidth, -top});
+    }
 }
 
 void UIFunctions::ShowKeyHints(bool shown) {
@@ -367,7 +396,6 @@ void UIFunctions::SetButtonsControlState(bool state) {
     if (gameManager) gameManager->buttonsControl = buttons;
     ClimbPrefs::SetBool(kButtons, buttons);
     if (panelControlButtons) panelControlButtons->SetActive(buttons);
-    if (startHints) startHints->SetOffsetMin({0, buttons ? kHintsAboveButtons : kHintsBottom});
     // With the on-screen buttons a click on the ladder climbs nothing: the mouse presses the buttons.
     if (GameObject* mouse = keyHints ? keyHints->Find(kMouseHint) : nullptr) {
         if (auto* words = mouse->GetComponent<UIText>()) words->SetKeyText(buttons ? kMouseButtonsKey : kMouseKey);

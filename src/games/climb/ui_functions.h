@@ -65,7 +65,7 @@ public:
     engine::Ref<engine::GameObject> controlChoice;
     /// The tutorial overlay, hidden whenever no step is shown.
     engine::Ref<engine::GameObject> tutorial;
-    /// The start overlay's words and card; they keep clear of the on-screen buttons.
+    /// The start overlay's words and card; they keep clear of the hands and the buttons.
     engine::Ref<engine::GameObject> startHints;
     /// The desktop's key caps on the start overlay, shown only when the input has a keyboard.
     engine::Ref<engine::GameObject> keyHints;
@@ -129,6 +129,7 @@ private:
     bool GetBool(std::string_view name) const;
     void ShowKeyHints(bool shown);
     void FitScaler();
+    void PlaceStartHints();
     void RefreshRecords();
     engine::Animator* AnimatorWith(std::string_view name) const;
     void OnClipCheckIfHighScores(const std::string&);

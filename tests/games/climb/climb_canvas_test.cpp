@@ -8,6 +8,7 @@
 #include "app/language/language.h"
 #include "engine/canvas/page_scroll_view.h"
 #include "engine/input/input.h"
+#include "engine/render/world.h"
 #include "engine/scene/run.h"
 #include "engine/storage/preferences.h"
 #include "games/climb/ad_manager.h"
@@ -20,6 +21,7 @@
 #include "games/climb/player_movement.h"
 #include "games/climb/score_sc.h"
 #include "games/climb/shop_system.h"
+#include "games/climb/skybox_controller.h"
 #include "games/climb/ui_functions.h"
 #include "games/climb/vibration.h"
 #include "games/frame/game_data.h"
@@ -146,6 +148,9 @@ TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAK
     }
 }
 
+// A hand's extent round its grip, in world units.
+constexpr float kHandHalfWidth = 0.16f, kHandBelowGrip = 0.3f, kHandAboveGrip = 0.14f, kHandHalfDepth = 0.1f;
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -177,6 +182,52 @@ TEST_F(ClimbTest, TheTutorialsBubblesKeepClearOfTheirPointerAndTheHudAtEverySize
             }
             app->Click("UIFunctions.TutoFunc");
             app->Wait(0.8);
+        }
+    }
+}
+
+/// Where a hand shows on the screen: its palm, fingers and thumb round the rung it holds, with their bright outline,
+/// in screen pixels; not the forearm below the wrist.
+engine::Rect HandOnScreen(engine::Camera& camera, HandMovement& hand) {
+    const glm::vec3 grip = hand.object().position();
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (float x : {-kHandHalfWidth, kHandHalfWidth}) {
+        for (float y : {-kHandBelowGrip, kHandAboveGrip}) {
+            for (float z : {-kHandHalfDepth, kHandHalfDepth}) {
+                glm::vec2 at(camera.WorldToScreenPoint(grip + glm::vec3(x, y, z)));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(ClimbTest, BeforeTheFirstTapBothHandsShowBesideTheWaysToPlay) {
+    const std::pair<int, int> kSizes[] = {{480, 800},   {540, 960},   {1080, 1920}, {1280, 720},
+                                          {1920, 1080}, {2732, 2048}, {2048, 2732}};
+    for (auto [width, height] : kSizes) {
+        for (bool keyboard : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << width << "x" << height << (keyboard ? " with keys" : ""));
+            Open({.width = width, .height = height, .keyboard = keyboard});
+            engine::Camera* camera = game().skybox->cam.Get();
+            ASSERT_TRUE(camera);
+            engine::GameObject& overlay = *canvas().startHints;
+            for (const char* part : {"TapHint", "CardArea/HowToFit"}) {
+                engine::Rect words = overlay.Find(part)->worldRect();
+                for (HandMovement* hand : {climber().rHand.Get(), climber().lHand.Get()}) {
+                    engine::Rect seen = HandOnScreen(*camera, *hand);
+                    EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.x + seen.width <= width &&
+                                seen.y + seen.height <= height);
+                    EXPECT_FALSE(Overlap(seen, words))
+                        << part << " over the " << (hand->isRightHand ? "right" : "left") << " hand";
+                }
+                for (const char* other : {"Options/Column", "ControlButtons"}) {
+                    engine::GameObject* shown = canvas().object().Find(other);
+                    EXPECT_FALSE(shown->activeInHierarchy() && Overlap(words, shown->worldRect()))
+                        << part << ", " << other;
+                }
+            }
         }
     }
 }
