@@ -52,6 +52,9 @@ constexpr float kPortraitOptionsWidth = 210;  // the option buttons' column at t
 constexpr float kPortraitHintsDepth = 540;    // from the top: above the upper hand and the control chooser
 constexpr float kLandscapeTapHintWidth = 900;
 constexpr float kLandscapeCardShare = 0.38f;  // the share of the width left of the hands
+// The score's box: as designed in portrait, and in landscape beside the pause button at the top left.
+constexpr glm::vec2 kLandscapeScoreSize{340, 230};
+constexpr glm::vec2 kLandscapeScorePos{390, -155};
 // The key caps' line for the mouse, and its words in either control.
 constexpr const char* kMouseHint = "Mouse";
 constexpr const char* kMouseKey = "ClimbKeyMouse";
@@ -92,6 +95,7 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Field("startHints", &UIFunctions::startHints);
     c.Field("keyHints", &UIFunctions::keyHints);
     c.Field("heartBrokenImg", &UIFunctions::heartBrokenImg);
+    c.Field("scoreBox", &UIFunctions::scoreBox);
     c.Handler("TapStart", &UIFunctions::TapStart);
     c.Handler("SoundFunc", &UIFunctions::SoundFunc);
     c.Handler("VibrationFunc", &UIFunctions::VibrationFunc);
@@ -202,6 +206,21 @@ void UIFunctions::FitScaler() {
     }
     if (controlChoice) controlChoice->SetActive(!Device::isLandscape());
     PlaceStartHints();
+    PlaceScore();
+}
+
+void UIFunctions::PlaceScore() {
+    if (!scoreBox || !scoreBox->isRect()) return;
+    if (!scoreDesign_) scoreDesign_ = *scoreBox->rect();
+    if (Device::isLandscape()) {
+        scoreBox->SetAnchors({0, 1}, {0, 1});
+        scoreBox->SetSizeDelta(kLandscapeScoreSize);
+        scoreBox->SetAnchoredPosition(kLandscapeScorePos);
+    } else {
+        scoreBox->SetAnchors(scoreDesign_->anchorMin, scoreDesign_->anchorMax);
+        scoreBox->SetSizeDelta(scoreDesign_->sizeDelta);
+        scoreBox->SetAnchoredPosition(scoreDesign_->anchoredPosition);
+    }
 }
 
 void UIFunctions::PlaceStartHints() {

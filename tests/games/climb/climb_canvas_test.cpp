@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "games/climb/ad_manager.h"
 #include "games/climb/audio_manager.h"
+#include "games/climb/climb_fixture.h"
 #include "games/climb/combo_sc.h"
 #include "games/climb/game_manager2.h"
 #include "games/climb/hand_movement.h"
@@ -27,6 +28,7 @@
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
 #include "support/app_run.h"
+#include "support/climb_bot.h"
 #include "ui/widgets/ui_text.h"
 
 namespace ladder::testing {
@@ -227,6 +229,44 @@ TEST_F(ClimbTest, BeforeTheFirstTapBothHandsShowBesideTheWaysToPlay) {
                     EXPECT_FALSE(shown->activeInHierarchy() && Overlap(words, shown->worldRect()))
                         << part << ", " << other;
                 }
+            }
+        }
+    }
+}
+
+TEST(ClimbHud, TheHeadsUpDisplayKeepsClearOfTheHandsAtEverySize) {
+    const std::pair<int, int> kSizes[] = {{480, 800},  {1080, 1920}, {2048, 2732},
+                                          {1280, 720}, {1920, 1080}, {2732, 2048}};
+    const char* kHud[] = {"Hud/Score/Value",       "Hud/Score/Steps",       "Hud/Hearts",     "Hud/BtnPause",
+                          "Hud/Combo/Group/Label", "Hud/Combo/Group/BarBg", "Hud/Combo/Popup"};
+    for (auto [width, height] : kSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        ClimbGame game({.width = width, .height = height, .seed = 5});
+        if (width < height) game.ChooseGestures();
+        game.Start();
+        engine::Camera* camera = game.manager()->skybox->cam.Get();
+        engine::GameObject& hud = UIFunctions::main()->object();
+        std::map<std::string, int> covered;
+        ClimbBot bot(game.app);
+        bot.onFrame = [&] {
+            // While both hands hold on: a hand on its way up may pass under the HUD for a moment.
+            if (!game.climber() || !game.right()->check || !game.left()->check) return;
+            for (HandMovement* hand : {game.right(), game.left()}) {
+                engine::Rect seen = HandOnScreen(*camera, *hand);
+                for (const char* part : kHud) {
+                    if (Overlap(seen, hud.Find(part)->worldRect())) ++covered[part];
+                }
+            }
+        };
+        ClimbBot::Result result = bot.Climb(40, 120);
+        EXPECT_GE(result.steps, 40) << result.stopped;
+        for (const char* part : kHud) EXPECT_EQ(covered[part], 0) << part << " over a hand";
+        // Nor over each other: the score, the hearts, pause and the combo each keep their own corner.
+        const char* kBoxes[] = {"Hud/Score", "Hud/Hearts", "Hud/BtnPause", "Hud/Combo"};
+        for (size_t a = 0; a < std::size(kBoxes); ++a) {
+            for (size_t b = a + 1; b < std::size(kBoxes); ++b) {
+                EXPECT_FALSE(Overlap(hud.Find(kBoxes[a])->worldRect(), hud.Find(kBoxes[b])->worldRect()))
+                    << kBoxes[a] << " and " << kBoxes[b];
             }
         }
     }
