@@ -9,6 +9,7 @@
 #include "engine/storage/image_io.h"
 #include "host/desktop_ads.h"
 #include "host/desktop_browser.h"
+#include "host/desktop_media.h"
 
 namespace host {
 
@@ -18,23 +19,24 @@ constexpr const char* kScreenUtil = "com.quorvat.common.ScreenUtil";
 constexpr const char* kMainActivity = "com.quorvat.korrun.MainActivity";
 constexpr const char* kFileUtil = "com.quorvat.common.FileUtil";
 
-const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
-}
-
 engine::NativeValue Notice(const engine::NativeCall& call) {
     engine::Log::Debug("Android side: ", call.Text());
     return {};
 }
 }  // namespace
 
+const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
+    if (index >= call.args.size())
+        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
+    return call.args[index].AsString();
+}
+
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddAppInformation();
     AddFiles();
     AddDesktopAds(run_, *this);
     AddBrowserAnswers(run_, answers_);
+    AddDesktopMedia(run_, answers_);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {

@@ -17,6 +17,9 @@ class Run;
 
 namespace host {
 
+/// The text argument at `index`; a missing one is the call's fault (NativeError).
+const std::string& TextArgument(const engine::NativeCall& call, size_t index);
+
 class DesktopSide : public engine::NativeSide {
 public:
     using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;

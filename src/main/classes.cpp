@@ -13,6 +13,7 @@
 #include "games/game_classes.h"
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/app_center_classes.h"
 #include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
@@ -46,6 +47,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
+    RegisterAppCenterClasses(registry);
     host::RegisterDesktopAdClasses(registry);
 }
 

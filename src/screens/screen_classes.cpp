@@ -8,7 +8,11 @@
 #include "screens/home/ui_home_ladder.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
+#include "screens/parent_gate/ui_parent_gate.h"
 #include "screens/privacy/ui_privacy.h"
+#include "screens/setting/ui_language.h"
+#include "screens/setting/ui_setting_cell_item.h"
+#include "screens/setting/ui_setting_controller_base.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -21,4 +25,11 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIPrivacyBase>("UIPrivacyBase");
     registry.Add<UIPrivacy>("UIPrivacy");
     registry.Add<UIPrivacyDataGuide>("UIPrivacyDataGuide");
+    registry.Add<UIParentGate>("UIParentGate");
+    registry.Add<UISettingControllerBase>("UISettingControllerBase");
+    registry.Add<UITitleCellItem>("UITitleCellItem");
+    registry.Add<UILanguageCellItem>("UILanguageCellItem");
+    registry.Add<UISettingCellItem>("UISettingCellItem");
+    registry.Add<UILanguageList>("UILanguageList");
+    registry.Add<UILanguage>("UILanguage");
 }

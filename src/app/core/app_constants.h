@@ -6,6 +6,8 @@
 ///     PopUpManager::main().Show(AppCommon::PREFAB_SETTING);
 ///     Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC);
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/color.h"
@@ -42,6 +44,9 @@ public:
     static constexpr float HEIGHT_AD_BANNER_CANVAS = 128.0f;
     /// Screen width ÷ 2048 in landscape, ÷ 1536 in portrait.
     static float scaleBase();
+    /// Where the maker's web host keeps this app's ad configuration for the platform ("_hd" for the pad edition).
+    /// Only written to the log: the ad kit reads its configuration from the packaged files.
+    static std::string urlAdConfig();
 };
 
 class AppRes {

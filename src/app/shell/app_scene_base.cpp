@@ -1,5 +1,6 @@
 #include "app/shell/app_scene_base.h"
 
+#include "app/config/app_gate.h"
 #include "app/config/config.h"
 #include "app/config/key_tables.h"
 #include "app/core/app_constants.h"
@@ -18,6 +19,7 @@
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/media/media_bridges.h"
 #include "platform/version/app_version.h"
 #include "platform/version/app_version_huawei.h"
 #include "screens/home/home_view_controller.h"
@@ -49,6 +51,8 @@ constexpr float kPixelsPerUnit = 100;
 constexpr glm::vec3 kCameraPosition3D{0, 0, -10};
 constexpr int kFirstRunGold = 10;
 /// The rewarded-video sources warmed up once the ads are set up, in this order.
+constexpr const char* kKeyTongjiId = "APPTONGJI_ID";
+constexpr const char* kDefaultTongjiId = "0";
 constexpr const char* kPreloadedVideoSources[] = {"korrun", "mobvista", "vungle", "admob"};
 }  // namespace
 
@@ -328,6 +332,10 @@ void AppSceneBase::UpdateLanguage() {
 // After the privacy consent.
 
 void AppSceneBase::OnPrivacyFinish() {
+    // Statistics start only once the store review has ended.
+    if (AppGate::appCheckHasFinished()) {
+        Quorvat::Tongji::Tongji::Init(Config::main().GetString(kKeyTongjiId, kDefaultTongjiId));
+    }
     InitAd();
 }
 

@@ -229,9 +229,26 @@ bool FieldCodec<HandlerBinding>::Write(const HandlerBinding& field, Json& out) {
     return true;
 }
 
+namespace {
+struct HandlerSender {
+    GameObject* object = nullptr;
+};
+}  // namespace
+
+GameObject* HandlerBinding::Sender() {
+    return Run::HasCurrent() ? Run::Current().Main<HandlerSender>().object : nullptr;
+}
+
 bool HandlerBinding::Invoke(GameObject& from) const {
     if (!info) return false;
     const Registry& registry = from.scene().run().registry();
+    // A handler may fire another binding; each call sees its own sender.
+    struct Scope {
+        Scope(HandlerSender& slot, GameObject* object) : slot(slot), before(slot.object) { slot.object = object; }
+        ~Scope() { slot.object = before; }
+        HandlerSender& slot;
+        GameObject* before;
+    } scope(from.scene().run().Main<HandlerSender>(), &from);
     for (GameObject* object = &from; object; object = object->parent()) {
         for (auto& component : object->components()) {
             if (!component->IsAlive()) continue;

@@ -172,6 +172,9 @@ struct HandlerBinding {
     /// Calls the handler; logs and returns false when there is no such component above `from`.
     bool Invoke(GameObject& from) const;
     std::string Text() const { return className + "." + handler; }
+    /// The object whose binding is calling its handler now, so that a handler shared by several buttons knows which
+    /// one fired; null outside such a call.
+    static GameObject* Sender();
 };
 
 template <>

@@ -8,14 +8,17 @@
 #include "app/core/device.h"
 #include "app/core/script_base.h"
 #include "app/language/language.h"
+#include "app/resources/prefab_cache.h"
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_cache.h"
 #include "app/util/item_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_manager.h"
+#include "platform/app_center/ui_app_center.h"
 #include "screens/home/ui_home_base.h"
 #include "screens/level/level_manager.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
@@ -159,10 +162,24 @@ void UIGameBase::LayoutChildBase() {
     if (AppSceneBase* root = AppSceneBase::main()) root->LayOut();
 }
 
+UIGameAppCenter* UIGameBase::ShowGameAppCenter() {
+    auto prefab = PrefabCache::main().LoadByKey<UIGameAppCenter>(kKeyGameAppCenter);
+    if (!prefab) return nullptr;
+    engine::GameObject& instance = prefab->Instantiate(&object());
+    auto* panel = instance.GetComponent<UIGameAppCenter>();
+    if (panel) panel->SetParent(this);
+    UIViewController::ClonePrefabRectTransform(prefab, &instance);
+    return panel;
+}
+
 void UIGameBase::PlaySoundFromResource(const std::string& file) {
     engine::GameObject* player = run().scene.FindObject("AudioPlayer");
     if (!player) return;
     auto* source = player->GetComponent<engine::AudioSource>();
     if (!source) return;
     if (auto clip = AudioCache::main().Load(file)) source->PlayOneShot(clip);
+}
+
+UIParentGate* UIGameBase::ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose) {
+    return ParentGateViewController::ShowParentGate(std::move(callbackClose));
 }

@@ -17,10 +17,12 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/handle.h"
 #include "platform/ads/ad_kit_common.h"
+#include "screens/parent_gate/ui_parent_gate.h"
 #include "ui/view/back_key.h"
 #include "ui/view/ui_view.h"
 
 class LanguageInternal;
+class UIGameAppCenter;
 struct ItemInfo;
 
 class UIGameBase : public UIView, public IBackKeyHandler {
@@ -30,6 +32,7 @@ public:
     static constexpr const char* STR_KEYNAME_VIEWALERT_GAME_FINISH = "keyname_viewalert_game_finish";
     static constexpr const char* STR_KEYNAME_VIEWALERT_GOLD = "keyname_viewalert_gold";
     static constexpr const char* STR_KEYNAME_VIEWALERT_ADVIDEO_FAIL = "keyname_viewalert_advideo_fail";
+    static constexpr const char* kKeyGameAppCenter = "UIGameAppCenter";
 
     engine::Ref<engine::Button> btnShare;
     engine::Ref<engine::Button> btnMusic;
@@ -68,5 +71,9 @@ public:
     /// Tells the player that no video could be shown: one OK button, no answer to wait for.
     void ShowAdVideoFailAlert();
     void LayoutChildBase();
+    /// Adds the game app-centre panel (template key "UIGameAppCenter") under this view; null without a template.
+    UIGameAppCenter* ShowGameAppCenter();
+    /// Opens the parental gate; `callbackClose` runs only once it is passed.
+    UIParentGate* ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose);
     void PlaySoundFromResource(const std::string& file);
 };

@@ -5,13 +5,13 @@
 #include "app/config/app_gate.h"
 #include "app/config/config.h"
 #include "app/core/android_call.h"
+#include "app/core/app_constants.h"
 #include "app/core/common.h"
 #include "app/net/ip_info.h"
 #include "app/resources/file_util.h"
 #include "app/resources/res_manager.h"
 #include "app/util/json_util.h"
 #include "engine/scene/log.h"
-#include "platform/web/web_services.h"
 
 namespace Quorvat::AdKit {
 
@@ -400,8 +400,7 @@ void AdConfig::Init() {
     platformWrapper = PlatformWrapper::platform();
     adConfigParser = std::make_unique<AdConfigParser>();
     // The address names the plain platform file, whichever file the channel reads here.
-    std::string file = "ad_config_" + PlatformName() + (AppGate::appForPad() ? "_hd" : "") + ".json";
-    adConfigParser->StartParseConfig(WebServices::AdConfigUrl(Common::appType(), Common::appKeyName(), file));
+    adConfigParser->StartParseConfig(AppCommon::urlAdConfig());
     RegisterPlatforms();
     SetNoAdDay(Config::main().NO_AD_DAY());
     SetEnableAdSplash(true);

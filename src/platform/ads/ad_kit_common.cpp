@@ -14,6 +14,7 @@
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_play.h"
 #include "app/sound/music_bg_play.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_manager.h"
 #include "platform/ads/ad_bridges.h"
@@ -300,6 +301,10 @@ void AdKitCommon::AdVideoDidFail(const std::string&) {
 
 void AdKitCommon::ResumeMusic() {
     if (!Common::GetBool(AppString::STR_KEY_BACKGROUND_MUSIC)) return;
+    // A tune that the video did not stop, such as the climb's own, goes on: starting the home tune would replace
+    // it, and play even where the game's sound switch has muted the tune.
+    engine::AudioDevice& audio = run().EnsureSystem<engine::Audio>().device;
+    if (audio.IsPlaying(audio.Music())) return;
     if (MusicBgPlay* music = MusicBgPlay::main()) music->PlayMusicBg();
 }
 

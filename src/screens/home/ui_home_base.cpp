@@ -14,11 +14,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
 #include "screens/home/ui_home_center_bar.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/level/level_manager.h"
+#include "screens/setting/setting_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/ui_root.h"
 #include "ui/view/ui_view_controller.h"
@@ -65,6 +67,8 @@ void UIHomeBase::Describe(engine::ClassBuilder<UIHomeBase>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeBase::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeBase::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeBase::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeBase::OnClickBtnMore);
+    c.Handler("OnClickBtnSetting", &UIHomeBase::OnClickBtnSetting);
 }
 
 void UIHomeBase::Awake() {
@@ -203,6 +207,14 @@ void UIHomeBase::OnClickBtnSound() {
 
 void UIHomeBase::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeBase::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
+}
+
+void UIHomeBase::DoClickBtnSetting() {
+    SettingViewController::main().Show(nullptr, this);
 }
 
 void UIHomeBase::OnPopViewControllerDidClose(PopViewController*) {

@@ -78,6 +78,11 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    /// The more-apps screen, over the root controller.
+    void OnClickBtnMore();
+    void OnClickBtnSetting() { DoClickBtnSetting(); }
+    /// Opens the settings over the root controller; this view redraws its toggles when they close.
+    void DoClickBtnSetting();
 
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
     void OnPopViewControllerDidClose(PopViewController* controller) override;

@@ -8,7 +8,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/setting/setting_view_controller.h"
 #include "ui/layout/lay_out_grid.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
@@ -28,6 +30,8 @@ void UIHomeSideBar::Describe(engine::ClassBuilder<UIHomeSideBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeSideBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeSideBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeSideBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeSideBar::OnClickBtnMore);
+    c.Handler("OnClickBtnSetting", &UIHomeSideBar::OnClickBtnSetting);
 }
 
 void UIHomeSideBar::Awake() {
@@ -101,6 +105,18 @@ void UIHomeSideBar::OnClickBtnSound() {
 
 void UIHomeSideBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeSideBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
+}
+
+void UIHomeSideBar::DoClickBtnSetting() {
+    SettingViewController::main().Show(nullptr, this);
+}
+
+void UIHomeSideBar::OnPopViewControllerDidClose(PopViewController*) {
+    UpdateBtns();
 }
 
 void UIHomeSideBar::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {

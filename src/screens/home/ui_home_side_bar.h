@@ -8,13 +8,14 @@
 
 #include "engine/scene/color.h"
 #include "engine/scene/handle.h"
+#include "ui/view/pop_view_controller.h"
 #include "ui/view/ui_view.h"
 
 class LayOutGrid;
 class UIButton;
 class UIViewAlert;
 
-class UIHomeSideBar : public UIView {
+class UIHomeSideBar : public UIView, public IPopViewControllerDelegate {
 public:
     static constexpr const char* STR_KEYNAME_VIEWALERT_UPDATE_VERSION = "STR_KEYNAME_VIEWALERT_UPDATE_VERSION";
     static constexpr const char* STR_KEYNAME_VIEWALERT_EXIT_APP = "STR_KEYNAME_VIEWALERT_EXIT_APP";
@@ -42,6 +43,12 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnMore();
+    void OnClickBtnSetting() { DoClickBtnSetting(); }
+    /// Opens the settings over the root controller.
+    void DoClickBtnSetting();
+    /// The settings can change music and sound: the toggles show the new state.
+    void OnPopViewControllerDidClose(PopViewController* controller) override;
     void OnUIViewAlertFinished(UIViewAlert* alert, bool isYes);
 
 private:

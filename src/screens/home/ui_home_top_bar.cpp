@@ -4,6 +4,7 @@
 #include "app/config/config.h"
 #include "app/core/common.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/app_center/more_view_controller.h"
 #include "screens/home/ui_home_base.h"
 
 namespace {
@@ -24,6 +25,7 @@ void UIHomeTopBar::Describe(engine::ClassBuilder<UIHomeTopBar>& c) {
     c.Handler("OnClickBtnMusic", &UIHomeTopBar::OnClickBtnMusic);
     c.Handler("OnClickBtnSound", &UIHomeTopBar::OnClickBtnSound);
     c.Handler("OnClickBtnAdVideo", &UIHomeTopBar::OnClickBtnAdVideo);
+    c.Handler("OnClickBtnMore", &UIHomeTopBar::OnClickBtnMore);
     c.Handler("OnClickBtnLearn", &UIHomeTopBar::OnClickBtnLearn);
 }
 
@@ -61,4 +63,8 @@ void UIHomeTopBar::OnClickBtnSound() {
 
 void UIHomeTopBar::OnClickBtnAdVideo() {
     if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
+}
+
+void UIHomeTopBar::OnClickBtnMore() {
+    MoreViewController::main().Show(nullptr, nullptr);
 }

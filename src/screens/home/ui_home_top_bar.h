@@ -26,6 +26,7 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnAdVideo();
+    void OnClickBtnMore();
     void OnClickBtnLearn() {}
     void ShowShop() {}
 };

@@ -24,6 +24,8 @@ class Recorder : public Component {
 public:
     std::string tag;
     int updates = 0;
+    /// The object whose button fired Ping last.
+    std::string sender;
     static void Describe(ClassBuilder<Recorder>& c) {
         c.Field("tag", &Recorder::tag);
         c.Handler("Ping", &Recorder::Ping);
@@ -38,7 +40,10 @@ public:
         if (updates++ == 0) Note("Update");
     }
     void OnDestroy() override { Note("OnDestroy"); }
-    void Ping() { Note("Ping"); }
+    void Ping() {
+        Note("Ping");
+        if (GameObject* from = HandlerBinding::Sender()) sender = from->name;
+    }
     void Say(const std::string& text) { journal->push_back(tag + ":Say " + text); }
 };
 
@@ -229,6 +234,9 @@ TEST_F(SceneTest, ReferencesHandlersAndMessagesResolveByName) {
     EXPECT_TRUE(linker->onPress.Invoke(*root.Find("Panel")));
     EXPECT_TRUE(root.SendMessage("Say", "hi"));
     EXPECT_EQ(lines, (std::vector<std::string>{"root:Ping", "root:Say hi"}));
+    // The handler knew which object fired it, and only while it ran.
+    EXPECT_EQ(root.GetComponent<Recorder>()->sender, "Panel");
+    EXPECT_EQ(HandlerBinding::Sender(), nullptr);
 }
 
 TEST_F(SceneTest, ABrokenTemplateIsAnErrorNamingTheFileAndTheSpot) {

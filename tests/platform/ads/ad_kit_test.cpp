@@ -9,6 +9,7 @@
 #include "app/sound/audio_cache.h"
 #include "app/sound/audio_play.h"
 #include "app/sound/music_bg_play.h"
+#include "engine/audio/audio.h"
 #include "engine/native/native.h"
 #include "engine/storage/preferences.h"
 #include "games/frame/game_manager.h"
@@ -332,6 +333,25 @@ TEST(AdKit, AVideosStartPausesTheEffectsAndItsEndResumesTheMusicWhenItIsOn) {
         EXPECT_THAT(ads.video, ElementsAre("VIDEO START", "VIDEO SUCCESFULL advideo"));
         EXPECT_EQ(music->isPlaying(), musicOn);
     }
+}
+
+TEST(AdKit, AVideosEndLeavesATuneThatIsStillPlayingOnTheMusicChannel) {
+    AdKitRun ads;
+    Common::SetBool(AppString::STR_KEY_BACKGROUND_MUSIC, true);
+    MusicBgPlay* music = MusicBgPlay::main();
+    ASSERT_TRUE(music);
+    music->Stop();
+    // A game's own looped tune, as the climb plays it, with the game's sound switched off.
+    engine::AudioDevice& audio = ads.app->run().EnsureSystem<engine::Audio>().device;
+    engine::Voice tune = audio.PlayMusic(AudioCache::main().Load(AppRes::AUDIO_BG), 0.5f, true);
+    audio.SetMuted(tune, true);
+    ads.app->Message("AdVideoDidStart", "");
+    ads.kit().AdVideoDidFinish("");
+    ads.app->Frame();
+    EXPECT_THAT(ads.video, ElementsAre("VIDEO START", "VIDEO SUCCESFULL advideo"));
+    EXPECT_TRUE(audio.IsPlaying(tune)) << "the game's tune goes on";
+    EXPECT_FALSE(music->isPlaying()) << "the home tune does not take its place";
+    EXPECT_EQ(audio.HeardVolume(audio.Music()), 0.0f);
 }
 
 TEST(AdKit, AMobvistaBannerClickAsksForAnInterstitialUnderItsGates) {
