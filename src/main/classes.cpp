@@ -14,6 +14,8 @@
 #include "host/desktop_ads.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/app_center_classes.h"
+#include "platform/comment/ui_comment.h"
+#include "platform/share/share.h"
 #include "screens/screen_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
@@ -48,6 +50,8 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
     RegisterAppCenterClasses(registry);
+    RegisterShareClasses(registry);
+    RegisterCommentClasses(registry);
     host::RegisterDesktopAdClasses(registry);
 }
 

@@ -13,6 +13,8 @@
 #include "screens/setting/ui_language.h"
 #include "screens/setting/ui_setting_cell_item.h"
 #include "screens/setting/ui_setting_controller_base.h"
+#include "screens/share/ui_share.h"
+#include "screens/shop/ui_shop.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -32,4 +34,8 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UISettingCellItem>("UISettingCellItem");
     registry.Add<UILanguageList>("UILanguageList");
     registry.Add<UILanguage>("UILanguage");
+    registry.Add<UIShare>("UIShare");
+    registry.Add<UIShareCellItem>("UIShareCellItem");
+    registry.Add<UIShop>("UIShop");
+    registry.Add<UIShopCellItem>("UIShopCellItem");
 }

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "support/app_run.h"
+#include "support/drive_screens.h"
 
 using nlohmann::json;
 
@@ -75,6 +76,13 @@ json Execute(ladder::testing::AppRun& app, const std::string& line) {
     } else if (command == "keyboard") {
         // As a desktop window: the input has a keyboard, so screens may show their keys.
         app.run().system<engine::Input>().hasKeyboard = words.size() < 2 || words[1] != "off";
+    } else if (command == "show") {
+        if (words.size() < 2 || !ladder::testing::ShowScreen(words[1])) {
+            std::string names;
+            for (const std::string& name : ladder::testing::ScreenNames()) names += " " + name;
+            throw std::runtime_error("show: one of" + names);
+        }
+        app.Frame();
     } else if (command == "shot") {
         if (words.size() < 2) throw std::runtime_error("shot: which file?");
         app.Shot(words[1]);

@@ -180,6 +180,15 @@ int64_t Common::GetCurrentTimeMs() {
     return unixMs + kMsFromYearOneToUnix + static_cast<int64_t>(local.tm_gmtoff) * 1000;
 }
 
+std::string Common::GetDateString() {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(run().time.Now());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[sizeof "yyyy-MM-dd" + 8] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 int64_t Common::GetCurrentTimeSecond() {
     return GetCurrentTimeMs() / 1000;
 }

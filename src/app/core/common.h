@@ -80,6 +80,8 @@ public:
     static int64_t GetCurrentTimeSecond();
     /// 1 on the first day an installed version is used, 2 from 24 hours after that, and so on.
     static int GetDayIndexOfUse();
+    /// Today on the calendar clock, in local time, as "yyyy-MM-dd".
+    static std::string GetDateString();
     static float GetBestFitScale(float wContent, float hContent, float wRect, float hRect);
     static float GetMaxFitScale(float wContent, float hContent, float wRect, float hRect);
 

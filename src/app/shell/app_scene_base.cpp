@@ -20,6 +20,7 @@
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/media/media_bridges.h"
+#include "platform/share/share.h"
 #include "platform/version/app_version.h"
 #include "platform/version/app_version_huawei.h"
 #include "screens/home/home_view_controller.h"
@@ -113,6 +114,7 @@ void AppSceneBase::AttachServices() {
     // sound-effect player, the pop-up manager. Those not in this build yet join this list as they are written.
     object().AddComponent<AdKitCommon>();
     object().AddComponent<AnimateCommon>();
+    object().AddComponent<ShareCommon>();
     object().AddComponent<AudioPlay>();
     object().AddComponent<PopUpManager>();
 }

@@ -378,4 +378,16 @@ void Window::Translate(const void* sdlEvent, std::vector<WindowEvent>& out) {
     out.push_back(std::move(result));
 }
 
+bool SetClipboardText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        Log::Warn("Clipboard: no desktop video system to reach it");
+        return false;
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warn("Clipboard: ", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

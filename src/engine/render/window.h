@@ -137,4 +137,8 @@ private:
     glm::ivec2 presentedSize{0};
 };
 
+/// Puts text on the system clipboard. Needs the desktop's video system, which a window starts; false (logged) with
+/// none, or when the system refuses.
+bool SetClipboardText(const std::string& text);
+
 }  // namespace engine

@@ -208,6 +208,14 @@ bool WriteArray(Json& out, size_t count, const std::function<bool(size_t, Json&)
 }  // namespace detail
 
 void FieldCodec<HandlerBinding>::Read(const Json& value, HandlerBinding& field, FieldContext& context) {
+    if (value.is_object()) {
+        Expect(value.contains("handler") && value.contains("target") && value.size() == 2,
+               "a handler {\"handler\": \"Class.Handler\", \"target\": \"@Path\"}", context);
+        Read(value.at("handler"), field, context);
+        field.hasTarget = true;
+        FieldCodec<Ref<GameObject>>::Read(value.at("target"), field.target, context);
+        return;
+    }
     Expect(value.is_string(), "a handler \"Class.Handler\"", context);
     std::string text = value.get<std::string>();
     if (text.empty()) {
@@ -249,7 +257,15 @@ bool HandlerBinding::Invoke(GameObject& from) const {
         HandlerSender& slot;
         GameObject* before;
     } scope(from.scene().run().Main<HandlerSender>(), &from);
-    for (GameObject* object = &from; object; object = object->parent()) {
+    GameObject* start = &from;
+    if (hasTarget) {
+        start = target.Get();
+        if (!start) {
+            Log::Error("the object that ", Text(), " points at is gone");
+            return false;
+        }
+    }
+    for (GameObject* object = start; object; object = object->parent()) {
         for (auto& component : object->components()) {
             if (!component->IsAlive()) continue;
             const ClassInfo* actual = registry.ClassOf(*component);

@@ -162,11 +162,15 @@ void ReadResourceField(const Json& value, std::shared_ptr<T>& field, FieldContex
 struct ClassInfo;
 
 /// A binding to a handler by name, "Class.Handler", as buttons hold it. When it fires it calls the handler on the
-/// nearest component of that class (or one derived from it) on the given object or above it.
+/// nearest component of that class (or one derived from it) on the given object or above it. Written as
+/// {"handler": "Class.Handler", "target": "@Path"} it looks from that object instead: a button on a canvas can then
+/// reach a component elsewhere in the scene.
 struct HandlerBinding {
     std::string className;
     std::string handler;
     const ClassInfo* info = nullptr;
+    Ref<GameObject> target;
+    bool hasTarget = false;
 
     bool Empty() const { return info == nullptr; }
     /// Calls the handler; logs and returns false when there is no such component above `from`.

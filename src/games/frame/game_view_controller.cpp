@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "games/frame/ui_game_base.h"
 #include "platform/ads/ad_kit_common.h"
+#include "platform/ads/ui_ad_banner.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
 #include "ui/alert/view_alert_manager.h"
@@ -68,6 +69,25 @@ bool GameViewController::EnableUIAdBanner() const {
     return Common::isiOS() && !AppVersion::appCheckHasFinished();
 }
 
+void GameViewController::LoadUIAdBanner() {
+    if (EnableUIAdBanner()) uiAdBannerPrefab = PrefabCache::main().Load<UIAdBanner>(UIAdBanner::PREFAB_UIAdBanner);
+}
+
+void GameViewController::DestroyUIAdBanner() {
+    if (!EnableUIAdBanner() || !uiAdBanner) return;
+    engine::GameObject& banner = uiAdBanner->object();
+    banner.scene().Destroy(&banner);
+    uiAdBanner = nullptr;
+}
+
+void GameViewController::ShowUIAdBanner() {
+    AppSceneBase* root = AppSceneBase::main();
+    if (!EnableUIAdBanner() || !root || !root->canvasMain) return;
+    // The switches may have changed since the screen was made.
+    if (!uiAdBannerPrefab) LoadUIAdBanner();
+    uiAdBanner = UIAdBanner::CreateOver(root->canvasMain->object(), uiAdBannerPrefab);
+}
+
 void GameViewController::ViewDidLoad() {
     PopViewController::ViewDidLoad();
     engine::Log::Debug("UIGameController.ViewDidLoad");
@@ -88,6 +108,7 @@ void GameViewController::GotoGame(const std::string& name) {
     game->Init();
     if (AppSceneBase* root = AppSceneBase::main()) root->UpdateMainWorldRect(0);
     if (AdKitCommon* ads = AdKitCommon::main()) ads->InitAdBanner();
+    ShowUIAdBanner();
     ShowUserComment();
 }
 

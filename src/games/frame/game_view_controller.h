@@ -16,6 +16,7 @@
 #include "ui/alert/ui_view_alert.h"
 #include "ui/view/pop_view_controller.h"
 
+class UIAdBanner;
 class UIGameBase;
 
 class GameViewController : public PopViewController, public Singleton<GameViewController> {
@@ -26,6 +27,9 @@ public:
 
     /// The loaded game view template (its root carries a UIGameBase).
     std::shared_ptr<const engine::Prefab> gameBasePrefab;
+    /// The house-ad banner's template, when it is enabled, and its live copy while the game screen shows.
+    std::shared_ptr<const engine::Prefab> uiAdBannerPrefab;
+    engine::Ref<UIAdBanner> uiAdBanner;
 
     /// The rate prompt led to the store page in this run.
     static bool& isShowComment();
@@ -37,11 +41,12 @@ public:
     void Init();
     static std::string GetGamePrefabName();
     void LoadGame();
+    /// The house-ad banner shows only in the editor, and on iOS while the store review runs; never on Android.
     bool EnableUIAdBanner() const;
-    /// The house-ad banner shows only where `EnableUIAdBanner` holds, which it never does in an Android build; the
-    /// banner itself is not part of this game, so these two have nothing to load or destroy.
-    void LoadUIAdBanner() {}
-    void DestroyUIAdBanner() {}
+    void LoadUIAdBanner();
+    void DestroyUIAdBanner();
+    /// Places a new house-ad banner over the main canvas, when it is enabled.
+    void ShowUIAdBanner();
 
     void ViewDidLoad() override;
     void ViewDidUnLoad() override;

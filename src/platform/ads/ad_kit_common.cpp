@@ -19,6 +19,7 @@
 #include "games/frame/game_manager.h"
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
+#include "platform/ads/ui_ad_banner.h"
 #include "screens/level/level_manager.h"
 #include "ui/layout/lay_out_util.h"
 
@@ -350,4 +351,6 @@ void AdKitCommon::AdVideoCallbackKorrun(const std::string& source, const std::st
 
 void RegisterAdClasses(engine::Registry& registry) {
     registry.Add<AdKitCommon>("AdKitCommon");
+    registry.Add<UIAdBanner>("UIAdBanner");
+    registry.Add<UIAdNative>("UIAdNative");
 }

@@ -9,6 +9,7 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
+#include "platform/comment/comment_view_controller.h"
 #include "platform/version/app_version_checkers.h"
 #include "platform/version/app_version_huawei.h"
 #include "platform/version/store_hosts.h"
@@ -167,8 +168,10 @@ void AppVersion::OnComment() {
         DoComment(stores.front());
         return;
     }
-    // The list of stores to rate in is not part of this app; with several stores nothing opens.
-    Log::Debug("AppVersion OnComment: ", stores.size(), " stores and no rating-store list");
+    CommentViewController& list = CommentViewController::main();
+    list.callBackClick =
+        OnUICommentDidClickDelegate::Unbound([](ItemInfo* item) { AppVersion::main().OnUICommentDidClick(item); });
+    list.Show(nullptr, nullptr);
 }
 
 void AppVersion::OnUICommentDidClick(ItemInfo* item) {

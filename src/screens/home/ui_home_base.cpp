@@ -24,6 +24,7 @@
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/ui_root.h"
 #include "ui/view/ui_view_controller.h"
+#include "ui/view/view_fit.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_image_text.h"
@@ -134,15 +135,7 @@ void UIHomeBase::LayOut() {
         float w = texture ? static_cast<float>(texture->width()) : 0;
         float h = texture ? static_cast<float>(texture->height()) : 0;
         Log::Debug("imageBg size:w=", w, " h=", h);
-        if (w != 0 && h != 0) {
-            glm::vec2 canvas = UIRoot::SizeCanvas();
-            float s = std::max(canvas.x / w, canvas.y / h);
-            engine::GameObject& bg = imageBg->object();
-            bg.SetLocalScale({s, s, 1});
-            const engine::Screen& screen = run().screen;
-            bg.SetPosition(
-                {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), bg.position().z});
-        }
+        CoverCanvas(imageBg->object(), {w, h});
     }
     if (uiHomeAppCenter) uiHomeAppCenter->LayOut();
 }

@@ -239,6 +239,31 @@ TEST_F(SceneTest, ReferencesHandlersAndMessagesResolveByName) {
     EXPECT_EQ(HandlerBinding::Sender(), nullptr);
 }
 
+TEST_F(SceneTest, ABindingWithATargetLooksFromThereAndFailsOnceItIsGone) {
+    auto prefab = Prefab::Parse(*run, R"({
+        "name": "Root", "Recorder": {"tag": "root"},
+        "children": [{"name": "Button", "Linker": {"onPress": {"handler": "Recorder.Ping", "target": "@Far/Item"}}},
+                     {"name": "Far", "children": [{"name": "Item", "Recorder": {"tag": "item"}}]}]})",
+                                "test.prefab");
+    GameObject& root = prefab->Instantiate();
+    auto* linker = root.Find("Button")->GetComponent<Linker>();
+    lines.clear();
+    EXPECT_TRUE(linker->onPress.Invoke(*root.Find("Button")));
+    EXPECT_EQ(lines, std::vector<std::string>{"item:Ping"}) << "the target's own, not the one above the button";
+    EXPECT_EQ(root.Find("Far/Item")->GetComponent<Recorder>()->sender, "Button");
+    run->scene.Destroy(root.Find("Far"));
+    lines.clear();
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    EXPECT_FALSE(linker->onPress.Invoke(*root.Find("Button")));
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(lines.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Recorder.Ping"), std::string::npos) << errors[0];
+}
+
 TEST_F(SceneTest, ABrokenTemplateIsAnErrorNamingTheFileAndTheSpot) {
     struct Case {
         const char* text;
@@ -253,6 +278,8 @@ TEST_F(SceneTest, ABrokenTemplateIsAnErrorNamingTheFileAndTheSpot) {
         {R"({"Linker": {"target": "@Missing"}})", "at /Linker/target: no object at '@Missing'"},
         {R"({"Linker": {"target": "@"}})", "has no Recorder"},
         {R"({"Linker": {"onPress": "Recorder.Pong"}})", "Recorder has no handler 'Pong'"},
+        {R"({"Linker": {"onPress": {"handler": "Recorder.Ping"}}})", "a handler {\"handler\""},
+        {R"({"Linker": {"onPress": {"handler": "Recorder.Ping", "target": "@Nowhere"}}})", "no object at '@Nowhere'"},
         {R"({"children": [{"prefab": "Nowhere/Thing"}]})", "at /children/0/prefab: in the nested template"},
         {R"({"colour": 3})", "at /colour: unknown key 'colour'"},
         {R"({"rect": {"anchor": "middle-ish"}})", "unknown anchor 'middle-ish'"},

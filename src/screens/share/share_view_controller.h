@@ -1,0 +1,32 @@
+#pragma once
+/// The share-platform picker, shown over the root controller. The opener sets `callBackClick`, which hears the
+/// chosen platform's record, and shows the controller; the user closes it.
+///
+///     ShareViewController& picker = ShareViewController::main();
+///     picker.callBackClick = OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick);
+///     picker.Show(nullptr, nullptr);
+
+#include <memory>
+
+#include "app/core/singleton.h"
+#include "screens/share/ui_share.h"
+#include "ui/view/pop_view_controller.h"
+
+class ShareViewController : public PopViewController, public Singleton<ShareViewController> {
+public:
+    static constexpr const char* kPrefabPath = "Common/Prefab/Share/UIShare";
+
+    std::shared_ptr<const engine::Prefab> uiPrefab;
+    engine::Ref<UIShare> ui;
+    OnUIShareDidClickDelegate callBackClick;
+
+    void Init();
+    void ViewDidLoad() override;
+    void LayOutView() override { PopViewController::LayOutView(); }
+
+    /// Hands the pick to `callBackClick` when one is set.
+    void OnUIShareDidClick(const ItemInfo& item);
+
+private:
+    void CreateUI();
+};

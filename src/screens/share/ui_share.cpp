@@ -1,0 +1,139 @@
+#include "screens/share/ui_share.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/config/config.h"
+#include "app/core/app_constants.h"
+#include "app/core/common.h"
+#include "app/language/language.h"
+#include "app/util/item_info.h"
+#include "engine/scene/log.h"
+#include "platform/share/share.h"
+#include "screens/share/share_view_controller.h"
+#include "ui/view/view_fit.h"
+#include "ui/widgets/ui_image.h"
+#include "ui/widgets/ui_text.h"
+
+using engine::Log;
+
+namespace {
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+}  // namespace
+
+void UIShare::Describe(engine::ClassBuilder<UIShare>& c) {
+    c.Base<UITableViewControllerBase>();
+    c.Field("objTopBar", &UIShare::objTopBar);
+    c.Field("objTableViewTemplate", &UIShare::objTableViewTemplate);
+    c.Field("imageBg", &UIShare::imageBg);
+    c.Field("imageBar", &UIShare::imageBar);
+    c.Field("textTitle", &UIShare::textTitle);
+    c.Field("strShareTitle", &UIShare::strShareTitle);
+    c.Field("strShareDetail", &UIShare::strShareDetail);
+    c.Field("strSharPic", &UIShare::strSharPic);
+    c.Field("strShareUrl", &UIShare::strShareUrl);
+    c.Handler("OnClickBtnBack", &UIShare::OnClickBtnBack);
+    c.Message("ShareDidFinish", &UIShare::ShareDidFinish);
+    c.Message("ShareDidFail", &UIShare::ShareDidFail);
+}
+
+void UIShare::Awake() {
+    UITableViewControllerBase::Awake();
+    if (!cellItemPrefab) cellItemPrefab = CellTemplate::Load(kCellItemPath);
+    // The share layer reports the outcome to this view's object.
+    Share::main().SetObjectInfo(object().name);
+    BuildList();
+    SetGrid(kItemsPerRow, kRowHeight);
+    ReloadGrid(false);
+}
+
+void UIShare::Start() {
+    UITableViewControllerBase::Start();
+    UpdateTitle();
+    LayOut();
+}
+
+void UIShare::LayOut() {
+    UITableViewControllerBase::LayOut();
+    if (imageBg && imageBg->sprite) CoverCanvas(imageBg->object(), {imageBg->sprite->width, imageBg->sprite->height});
+}
+
+void UIShare::UpdateLanguage() {
+    UITableViewControllerBase::UpdateLanguage();
+    UpdateTitle();
+    BuildList();
+    ReloadGrid(true);
+}
+
+void UIShare::BuildList() {
+    listItem.clear();
+    const Language& language = Language::main();
+    for (const SharePlatformInfo& platform : Config::main().listSharePlatform) {
+        ItemInfo info;
+        info.source = platform.source;
+        info.title = language.GetString("SHARE_TITLE_" + Upper(platform.source));
+        info.pic = kIconPathStart + platform.source;
+        listItem.emplace_back(std::move(info));
+    }
+}
+
+void UIShare::UpdateTitle() {
+    if (!textTitle) return;
+    textTitle->SetText(Language::main().GetString("SHARE_TITLE"));
+    if (imageBar) FitTitlePlate(imageBar->object(), *textTitle);
+}
+
+bool UIShare::OnKeyBack() {
+    OnClickBtnBack();
+    return true;
+}
+
+void UIShare::OnCellItemDidClick(UICellItemBase* item) {
+    const ItemInfo* info = item ? ListRecord<ItemInfo>(listItem, item->index) : nullptr;
+    if (!info) return;
+    if (callBackClick) {
+        callBackClick(*info);
+        return;
+    }
+    Share::main().ShareWeb(info->source, strShareTitle, strShareDetail, strShareUrl);
+}
+
+void UIShare::OnClickBtnBack() {
+    ShareViewController::main().Close();
+}
+
+std::string UIShare::GetDateString() {
+    return Common::GetDateString();
+}
+
+void UIShareCellItem::Describe(engine::ClassBuilder<UIShareCellItem>& c) {
+    c.Base<UICellItemBase>();
+    c.Field("imageItem", &UIShareCellItem::imageItem);
+    c.Field("textItem", &UIShareCellItem::textItem);
+}
+
+void UIShareCellItem::UpdateItem(const UIListItems& list) {
+    const ItemInfo* info = ListRecord<ItemInfo>(list, index);
+    if (!info) return;
+    if (textItem) {
+        textItem->SetText(info->title);
+        if (textItem->title) textItem->title->color = AppRes::colorTitle;
+    }
+    if (!imageItem) return;
+    imageItem->UpdateImage(info->pic);
+    const auto& texture = imageItem->texture;
+    if (!texture || texture->width() == 0 || texture->height() == 0) return;
+    engine::Rect content = objContent ? GetFrame(objContent.Get()) : frame();
+    float titleHeight = textItem ? textItem->object().localRect().height : 0;
+    float textureWidth = static_cast<float>(texture->width());
+    float textureHeight = static_cast<float>(texture->height());
+    Log::Debug(" rctranContent.RECT=", content.width, "x", content.height, " width=", width, " height=", height,
+               "w =", textureWidth);
+    float s = std::min(width / textureWidth, (height - titleHeight) / textureHeight);
+    engine::GameObject& icon = imageItem->object();
+    icon.SetLocalScale({s, s, 1});
+    icon.SetAnchoredPosition({0, titleHeight * 0.5f});
+}

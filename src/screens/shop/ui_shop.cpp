@@ -1,0 +1,198 @@
+#include "screens/shop/ui_shop.h"
+
+#include <memory>
+
+#include "app/config/config.h"
+#include "app/core/common.h"
+#include "app/language/language.h"
+#include "engine/scene/log.h"
+#include "engine/storage/preferences.h"
+#include "platform/ads/ad_bridges.h"
+#include "platform/ads/ad_config.h"
+#include "platform/share/share.h"
+#include "platform/version/app_version.h"
+#include "screens/share/share_view_controller.h"
+#include "ui/view/ui_root.h"
+#include "ui/view/view_fit.h"
+#include "ui/widgets/ui_image.h"
+#include "ui/widgets/ui_text.h"
+
+using engine::Log;
+using Quorvat::AdKit::AdConfig;
+using Quorvat::AdKit::AdConfigParser;
+using Quorvat::AdKit::AdVideo;
+
+namespace {
+/// A row's title: its language text with "xxx" replaced by its coins.
+std::string RowTitle(const char* key, int gold) {
+    return Language::main().GetReplaceString(key, "xxx", std::to_string(gold));
+}
+}  // namespace
+
+void UIShop::Describe(engine::ClassBuilder<UIShop>& c) {
+    c.Base<UIListScreen>();
+    c.Field("imageGoldBg", &UIShop::imageGoldBg);
+    c.Field("textGold", &UIShop::textGold);
+}
+
+void UIShop::Awake() {
+    UIListScreen::Awake();
+    InitAd();
+    MakeRows();
+    SetGrid(1, kHeightCell);
+}
+
+void UIShop::MakeRows() {
+    listItem.clear();
+    auto add = [this](const char* id, const char* key, int gold) {
+        ShopItemInfo row;
+        row.id = id;
+        row.gold = gold;
+        row.title = RowTitle(key, gold);
+        row.tag = static_cast<int>(listItem.size());
+        listItem.emplace_back(row);
+    };
+    add(ID_GOLD_VIDEO, "STR_SHOP_GOLD_VIDEO_TITLE", GOLD_VIDEO);
+    // Huawei's store rates through its own app, which this row cannot reach.
+    if (!(Common::isAndroid() && Config::main().channel() == "huawei")) {
+        add(ID_GOLD_COMMENT, "STR_SHOP_GOLD_COMMENT_TITLE", GOLD_COMMENT);
+    }
+    if (Config::main().isHaveShare()) add(ID_GOLD_SHARE, "STR_SHOP_GOLD_SHARE_TITLE", GOLD_SHARE);
+}
+
+void UIShop::Start() {
+    UIListScreen::Start();
+    ReloadGrid(true);
+    UpdateGold();
+    LayOut();
+}
+
+void UIShop::LayOut() {
+    UIListScreen::LayOut();
+    glm::vec2 canvas = UIRoot::SizeCanvas();
+    int perRow = canvas.x > canvas.y ? kItemsPerRowWide : 1;
+    if (perRow == oneCellNum) return;
+    SetGrid(perRow, kHeightCell);
+    ReloadGrid(true);
+}
+
+void UIShop::UpdateLanguage() {
+    UIListScreen::UpdateLanguage();
+    MakeRows();
+    ReloadGrid(true);
+    UpdateGold();
+}
+
+void UIShop::OnApplicationPause(bool paused) {
+    Log::Debug("UIShop OnApplicationPause pauseStatus=", paused);
+    // Back from the store or a share: the rows may read differently now.
+    if (!paused) ReloadGrid(true);
+}
+
+void UIShop::InitAd() {
+    if (AdKitCommon* ads = AdKitCommon::main()) {
+        ads->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate(this, &UIShop::OnAdKitAdVideoFinish);
+    }
+    AdVideo::SetType(AdVideo::ADVIDEO_TYPE_REWARD);
+    AdVideo::InitAd(AdConfig::main().GetAdSource(AdConfigParser::SOURCE_TYPE_VIDEO));
+}
+
+void UIShop::UpdateGold() {
+    if (!textGold) return;
+    textGold->SetText(Language::main().GetString("STR_GOLD") + ":" + std::to_string(Common::gold()));
+    if (imageGoldBg) ::FitTitlePlate(imageGoldBg->object(), *textGold);
+}
+
+void UIShop::OnCellItemDidClick(UICellItemBase* item) {
+    const ShopItemInfo* row = item ? ListRecord<ShopItemInfo>(listItem, item->index) : nullptr;
+    if (!row) return;
+    goldClickItem = row->gold;
+    if (row->id == ID_GOLD_VIDEO) {
+        if (AdKitCommon* ads = AdKitCommon::main()) {
+            ads->callbackAdVideoFinish = AdKitCommon::OnAdKitFinishDelegate(this, &UIShop::OnAdKitAdVideoFinish);
+            ads->ShowAdVideo();
+        }
+        if (Common::isEditor()) OnBuyFinish();
+    } else if (row->id == ID_GOLD_SHARE) {
+        ShowShare();
+    } else if (row->id == ID_GOLD_COMMENT) {
+        run().prefs().SetString(KEY_HAS_COMMENT, GetDateString());
+        AppVersion::main().GotoComment();
+    }
+}
+
+void UIShop::OnAdKitAdVideoFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string&) {
+    if (type == AdKitCommon::AdType::VIDEO && status == AdKitCommon::AdStatus::SUCCESFULL) OnBuyFinish();
+}
+
+void UIShop::OnBuyFinish() {
+    Common::gold(Common::gold() + goldClickItem);
+    UpdateGold();
+}
+
+void UIShop::OnUICommentDidClick() {
+    OnBuyFinish();
+}
+
+void UIShop::ShowShare() {
+    ShareViewController& picker = ShareViewController::main();
+    picker.callBackClick = OnUIShareDidClickDelegate(this, &UIShop::OnUIShareDidClick);
+    picker.Show(nullptr, nullptr);
+}
+
+void UIShop::OnUIShareDidClick(const ItemInfo& item) {
+    Language& language = Language::main();
+    Share::main().ShareWeb(item.source, language.GetString("UIMAIN_SHARE_TITLE"),
+                           language.GetString("UIMAIN_SHARE_DETAIL"), Config::main().shareAppUrl());
+    OnBuyFinish();
+}
+
+std::string UIShop::GetDateString() {
+    return Common::GetDateString();
+}
+
+// Rows.
+
+void UIShopCellItem::Describe(engine::ClassBuilder<UIShopCellItem>& c) {
+    c.Base<UICellItemBase>();
+    c.Field("imageBg", &UIShopCellItem::imageBg);
+    c.Field("textTitle", &UIShopCellItem::textTitle);
+    c.Field("imageIcon", &UIShopCellItem::imageIcon);
+}
+
+void UIShopCellItem::Start() {
+    UICellItemBase::Start();
+    // An item made while its row waited for reuse was filled before its widgets woke, which put their template
+    // values back.
+    if (shown_) Show(*shown_);
+}
+
+void UIShopCellItem::UpdateItem(const UIListItems& list) {
+    const ShopItemInfo* row = ListRecord<ShopItemInfo>(list, index);
+    if (!row) return;
+    shown_ = *row;
+    Show(*row);
+}
+
+void UIShopCellItem::Show(const ShopItemInfo& row) {
+    if (textTitle) textTitle->SetText(row.title);
+    if (imageBg) imageBg->UpdateImageByKey(strImageBg[index % std::size(strImageBg)]);
+    if (imageIcon) {
+        const char* icon = row.id == UIShop::ID_GOLD_SHARE     ? kIconShare
+                           : row.id == UIShop::ID_GOLD_COMMENT ? kIconComment
+                                                               : kIconVideo;
+        imageIcon->UpdateImage(icon);
+    }
+    LayOut();
+    Invoke(&UIShopCellItem::LayOut, kSecondLayOut);
+}
+
+void UIShopCellItem::SetDisable(bool value) {
+    isDisable = value;
+    if (!textTitle) return;
+    if (!hasColorNormal_) {
+        colorNormal_ = textTitle->color();
+        hasColorNormal_ = true;
+    }
+    textTitle->SetColor(isDisable ? colorDisable : colorNormal_);
+}

@@ -1,0 +1,46 @@
+#include "support/drive_screens.h"
+
+#include "app/resources/prefab_cache.h"
+#include "platform/ads/ui_ad_banner.h"
+#include "platform/comment/comment_view_controller.h"
+#include "screens/shop/shop_view_controller.h"
+#include "ui/view/ui_root.h"
+
+namespace ladder::testing {
+namespace {
+
+struct Screen {
+    const char* name;
+    void (*show)();
+};
+
+constexpr Screen kScreens[] = {
+    {"shop", [] { ShopViewController::main().Show(nullptr, nullptr); }},
+    {"comment", [] { CommentViewController::main().Show(nullptr, nullptr); }},
+    {"banner",
+     [] {
+         if (engine::GameObject* canvas = UIRoot::MainCanvas()) {
+             UIAdBanner::CreateOver(*canvas, PrefabCache::main().Load(UIAdBanner::PREFAB_UIAdBanner));
+         }
+     }},
+};
+
+}  // namespace
+
+bool ShowScreen(const std::string& name) {
+    for (const Screen& screen : kScreens) {
+        if (name == screen.name) {
+            screen.show();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> ScreenNames() {
+    std::vector<std::string> names;
+    for (const Screen& screen : kScreens) names.emplace_back(screen.name);
+    return names;
+}
+
+}  // namespace ladder::testing
