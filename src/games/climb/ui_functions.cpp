@@ -114,8 +114,6 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Handler("CheckIfHighScores", &UIFunctions::CheckIfHighScores);
     c.Handler("ClickSound", &UIFunctions::ClickSound);
     c.Handler("PopSound", &UIFunctions::PopSound);
-    c.Handler("OnClickBtnTap", &UIFunctions::OnClickBtnTap);
-    c.Handler("OnClickBtnSwipe", &UIFunctions::OnClickBtnSwipe);
     // The canvas's animation clips call these at their moments.
     c.Message("CheckIfHighScores", &UIFunctions::OnClipCheckIfHighScores);
     c.Message("ClickSound", &UIFunctions::OnClipClickSound);
@@ -502,24 +500,6 @@ void UIFunctions::ClickSound() {
 
 void UIFunctions::PopSound() {
     if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayClick2();
-}
-
-void UIFunctions::OnClickBtnTap() {
-    if (StartFromButton()) return;
-    if (gameManager && gameManager->plMovement) gameManager->plMovement->Tap();
-}
-
-void UIFunctions::OnClickBtnSwipe() {
-    if (StartFromButton()) return;
-    if (gameManager && gameManager->plMovement) gameManager->plMovement->Swipe();
-}
-
-bool UIFunctions::StartFromButton() {
-    // A child presses the big Climb button first, not the sky: before the start either button starts the game as
-    // the overlay's tap does, which in button control also climbs the first rung.
-    if (!gameManager || gameManager->started) return false;
-    TapStart();
-    return true;
 }
 
 void UIFunctions::OnClipCheckIfHighScores(const std::string&) {

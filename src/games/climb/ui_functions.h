@@ -105,9 +105,6 @@ public:
     void CheckIfHighScores();
     void ClickSound();
     void PopSound();
-    /// The on-screen buttons of button control: one climb, one swap. Before the start either one starts the game.
-    void OnClickBtnTap();
-    void OnClickBtnSwipe();
 
     // Called by the game.
     void GameOver();
@@ -122,8 +119,6 @@ private:
     void GameOverDelay();
     void StageScreenshot();
     void ClickOnPress();
-    /// Before the start, an on-screen button starts the game; true when it did.
-    bool StartFromButton();
     void DoRevive();
     /// The scene's ad adapter: on the canvas in the shipped template, anywhere in the scene otherwise.
     ADManager* SceneAds() const;

@@ -87,25 +87,36 @@ TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
     EXPECT_FALSE(canvas().tapSpace->activeSelf());
     EXPECT_FALSE(canvas().tutorial->activeSelf()) << "button control needs no tutorial";
     EXPECT_EQ(climber().stepPassed, 3);
-    app->Click("UIFunctions.OnClickBtnTap");
+    app->Click("PlayerMovement.Tap");
     app->Wait(0.5);
     EXPECT_TRUE(climber().stepPassed == 4 || climber().hearts == 1) << "the on-screen climb button moves a hand";
     EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(ClimbTest, EitherOnScreenButtonPressedFirstStartsTheGameAsTheStartTapDoes) {
-    for (const char* button : {"UIFunctions.OnClickBtnTap", "UIFunctions.OnClickBtnSwipe"}) {
+    for (const char* button : {"PlayerMovement.Tap", "PlayerMovement.Swipe"}) {
         SCOPED_TRACE(button);
         Open();
         ASSERT_TRUE(canvas().panelControlButtons->activeInHierarchy());
-        app->Click(button);
+        // Before the start the overlay lies over the buttons: a press where a button shows is the start tap.
+        EXPECT_THROW(app->Click(button), std::runtime_error) << "covered by the start overlay";
+        std::string name = std::string(button) == "PlayerMovement.Tap" ? "BtnTap" : "BtnSwipe";
+        glm::vec2 centre{};
+        for (const auto& entry : app->Find("Button")) {
+            if (entry["object"] != name) continue;
+            const auto& rect = entry["rect"];
+            centre = {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+        }
+        ASSERT_NE(centre, glm::vec2{});
+        app->Down(centre.x, centre.y);
+        app->Up(centre.x, centre.y);
         app->Wait(0.5);
         EXPECT_TRUE(game().started);
         EXPECT_FALSE(canvas().tapSpace->activeSelf());
         EXPECT_TRUE(climber().control);
         EXPECT_EQ(climber().stepPassed, 3) << "the first press climbs the first rung, and only that";
         HandMovement* next = climber().nextHandStep.Get();
-        app->Click("UIFunctions.OnClickBtnSwipe");
+        app->Click("PlayerMovement.Swipe");
         app->Wait(0.6);
         EXPECT_NE(climber().nextHandStep.Get(), next) << "once started, the swap button swaps";
         EXPECT_EQ(Errors(), 0);
