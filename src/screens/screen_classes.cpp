@@ -1,6 +1,7 @@
 #include "screens/screen_classes.h"
 
 #include "engine/scene/registry.h"
+#include "screens/cloud_res/cloud_res_view_controller.h"
 #include "screens/guanka/ui_guanka_controller.h"
 #include "screens/home/cloud_drift.h"
 #include "screens/home/ui_home_base.h"
@@ -46,4 +47,5 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIShareCellItem>("UIShareCellItem");
     registry.Add<UIShop>("UIShop");
     registry.Add<UIShopCellItem>("UIShopCellItem");
+    RegisterCloudResClasses(registry);
 }

@@ -13,6 +13,7 @@
 #include "app/resources/res_manager.h"
 #include "app/util/json_util.h"
 #include "engine/scene/log.h"
+#include "platform/web/web_services.h"
 
 namespace {
 
@@ -299,12 +300,23 @@ bool Config::isNoIDFASDK() const {
     return GetBoolKeyCommon("NoIDFASDK", false);
 }
 
+namespace {
+/// A pack address from the configuration: a path on the cloud-resource host of the settings, or "" while that host
+/// is blank, so that an undeployed build neither asks anyone nor waits for a pack. A whole URL stands as it is.
+std::string CloudResUrl(const std::string& configured) {
+    if (Common::isBlankString(configured)) return "";
+    if (configured.starts_with("http://") || configured.starts_with("https://")) return configured;
+    std::string host = WebServices::Base(WebServices::KEY_CLOUD_RES);
+    return host.empty() ? std::string() : host + configured;
+}
+}  // namespace
+
 std::string Config::urlGameRes() const {
-    return GetStringJson(JsonUtil::GetJsonData(rootJsonCommon(), "CloudRes"), "GameRes", "");
+    return CloudResUrl(GetStringJson(JsonUtil::GetJsonData(rootJsonCommon(), "CloudRes"), "GameRes", ""));
 }
 
 std::string Config::urlVersionGameRes() const {
-    return GetStringJson(JsonUtil::GetJsonData(rootJsonCommon(), "CloudRes"), "version", "");
+    return CloudResUrl(GetStringJson(JsonUtil::GetJsonData(rootJsonCommon(), "CloudRes"), "version", ""));
 }
 
 bool Config::isHaveShare() const {

@@ -10,6 +10,7 @@
 #include "app/language/language.h"
 #include "app/language/system_language.h"
 #include "app/net/ip_info.h"
+#include "app/resources/cloud_res.h"
 #include "app/resources/load_texture.h"
 #include "app/resources/texture_cache.h"
 #include "app/sound/audio_play.h"
@@ -23,6 +24,7 @@
 #include "platform/share/share.h"
 #include "platform/version/app_version.h"
 #include "platform/version/app_version_huawei.h"
+#include "screens/cloud_res/cloud_res_view_controller.h"
 #include "screens/home/home_view_controller.h"
 #include "screens/home/main_view_controller.h"
 #include "ui/actions/animate_common.h"
@@ -248,7 +250,19 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
-    SetRootViewController(&MainViewController::main());
+    StartSequence(InitApp());
+}
+
+engine::Sequence AppScene::InitApp() {
+    CloudRes& cloud = CloudRes::main();
+    co_await cloud.CheckNeedShow();
+    if (cloud.isNeedShow) {
+        Log::Debug("CheckVersion AppScene CloudRes resVersionWeb=", cloud.resVersionWeb,
+                   " resVersionLocal=", cloud.resVersionLocal);
+        SetRootViewController(&CloudResViewController::main());
+    } else {
+        SetRootViewController(&MainViewController::main());
+    }
 }
 
 // Layout.

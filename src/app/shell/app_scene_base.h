@@ -100,6 +100,10 @@ class AppScene : public AppSceneBase {
 public:
     static void Describe(engine::ClassBuilder<AppScene>& c) { c.Base<AppSceneBase>(); }
     void RunApp() override;
+
+private:
+    /// Waits for the game-resource check, then installs the download screen or the main navigation.
+    engine::Sequence InitApp();
 };
 
 void RegisterShellClasses(engine::Registry& registry);

@@ -1,10 +1,12 @@
 #pragma once
 /// A canvas text with a soft drop shadow under it, for white words over the bright sky: the glyphs are drawn once in
-/// the shadow's colour, moved down and right, and then again in the text's own colour. Everything else is `Text`.
+/// the shadow's colour, moved down and right, and then again in the text's own colour. With an `outlineWidth` they
+/// are also drawn in a ring of copies in the outline's colour, so that white words still read over a white cloud.
+/// Everything else is `Text`.
 ///
-///     {"name": "Score", "ShadowText": {"text": "00", "fontSize": 150, "color": "#FFFFFF", "shadowOffset": [0, -6]}}
+///     {"name": "Score", "ShadowText": {"text": "00", "fontSize": 150, "color": "#FFFFFF", "outlineWidth": 5}}
 ///
-/// Not an outline, and not a blur: one offset copy.
+/// Not a blur: offset copies of the same glyphs.
 
 #include <string>
 
@@ -15,9 +17,17 @@ public:
     engine::Color shadowColor = engine::Color::Bytes(36, 50, 74, 110);
     /// Canvas units, y up.
     glm::vec2 shadowOffset{0, -5};
+    engine::Color outlineColor = engine::Color::Bytes(36, 50, 74, 200);
+    /// Canvas units; 0 draws no outline.
+    float outlineWidth = 0;
 
     static void Describe(engine::ClassBuilder<ShadowText>& c);
     void Emit(std::vector<engine::UiBatchItem>& out, float alpha) const override;
+
+private:
+    /// The last `count` items (the glyphs), moved by `offset` and painted in `color`, inserted at `at`.
+    static void AddCopy(std::vector<engine::UiBatchItem>& out, size_t count, size_t at, glm::vec2 offset,
+                        engine::Color color);
 };
 
 /// Scales its object down, never up beyond `maxScale`, so that its rectangle fits inside its parent's less `margin`

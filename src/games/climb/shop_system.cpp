@@ -27,6 +27,7 @@ void ShopSystem::Describe(ClassBuilder<ShopSystem>& c) {
     c.Field("gameManager", &ShopSystem::gameManager);
     c.Field("items", &ShopSystem::items);
     c.Field("caption", &ShopSystem::caption);
+    c.Field("doneButton", &ShopSystem::doneButton);
     c.Handler("DisplayShopPanel", &ShopSystem::DisplayShopPanel);
     c.Handler("HideApplyMenu", &ShopSystem::HideApplyMenu);
     c.Handler("ApplyForLeft", &ShopSystem::ApplyForLeft);
@@ -128,19 +129,21 @@ void ShopSystem::DisplayApplyMenu(GameObject* pos, const ShopItem& item) {
     KeepMenuOnScreen();
     Tweens::Scale(*this, *applyMenu, 1.0f, kMenuOpenTime);
     if (blockScroll) blockScroll->SetActive(true);
+    if (doneButton) doneButton->SetActive(false);
     selectedItem = item;
     ShowCaption();
 }
 
 void ShopSystem::KeepMenuOnScreen() {
-    // The menu opens beside its card; a card near the screen's edge would push it off.
+    // The menu opens under its card, hanging from its top edge; a card near the screen's edge would push it off.
     GameObject* area = applyMenu->parent();
     if (!area || !area->isRect() || !applyMenu->isRect()) return;
     Rect room = area->localRect();
-    glm::vec2 half = applyMenu->localRect().Size() / 2.0f;
+    Rect menu = applyMenu->localRect();
     glm::vec3 at = applyMenu->localPosition();
-    at.x = std::clamp(at.x, room.x + half.x, std::max(room.x + half.x, room.x + room.width - half.x));
-    at.y = std::clamp(at.y, room.y + half.y, std::max(room.y + half.y, room.y + room.height - half.y));
+    auto keepIn = [](float value, float low, float high) { return std::clamp(value, low, std::max(low, high)); };
+    at.x = keepIn(at.x, room.x - menu.x, room.x + room.width - menu.x - menu.width);
+    at.y = keepIn(at.y, room.y - menu.y, room.y + room.height - menu.y - menu.height);
     applyMenu->SetLocalPosition(at);
 }
 
@@ -149,6 +152,7 @@ void ShopSystem::HideApplyMenu() {
     if (applyMenu) Tweens::Scale(*this, *applyMenu, 0.0f, kMenuCloseTime);
     selectedItem = {};
     if (blockScroll) blockScroll->SetActive(false);
+    if (doneButton) doneButton->SetActive(true);
 }
 
 void ShopSystem::ApplyForLeft() {

@@ -38,6 +38,8 @@ public:
     std::vector<ShopItem> items;
     /// Says under the middle card that a locked shirt is unlocked by a video; hidden for a shirt one may wear.
     engine::Ref<UIText> caption;
+    /// The button that closes the shop; it steps aside while the apply menu is open, whose place is below the card.
+    engine::Ref<engine::GameObject> doneButton;
 
     static constexpr const char* kKeyLeftShirt = "LeftShirt";
     static constexpr const char* kKeyRightShirt = "RightShirt";

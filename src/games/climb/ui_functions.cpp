@@ -45,9 +45,18 @@ constexpr float kShortSide = 1080;
 // The how-to card's height with and without the row of key caps.
 constexpr float kHowToTallHeight = 640;
 constexpr float kHowToShortHeight = 450;
-// Where the start overlay's words begin: above the on-screen buttons, or near the bottom without them.
-constexpr float kHintsAboveButtons = 330;
-constexpr float kHintsBottom = 40;
+// Before the first tap the hands hold the middle of the screen, from about 28 % to 62 % of its height, so the start
+// overlay's words keep to the top in portrait (left of the option buttons), and to the top and the left side in
+// landscape. The HUD that later takes the top is not shown yet.
+constexpr float kHintsMargin = 24;
+constexpr float kTapHintHeight = 130;
+constexpr float kPortraitOptionsWidth = 210;  // the option buttons' column at the right, with a margin
+constexpr float kPortraitHintsDepth = 540;    // from the top: above the upper hand and the control chooser
+constexpr float kLandscapeTapHintWidth = 900;
+constexpr float kLandscapeCardShare = 0.38f;  // the share of the width left of the hands
+// The score's box: as designed in portrait, and in landscape beside the pause button at the top left.
+constexpr glm::vec2 kLandscapeScoreSize{340, 230};
+constexpr glm::vec2 kLandscapeScorePos{390, -155};
 // The key caps' line for the mouse, and its words in either control.
 constexpr const char* kMouseHint = "Mouse";
 constexpr const char* kMouseKey = "ClimbKeyMouse";
@@ -88,6 +97,7 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Field("startHints", &UIFunctions::startHints);
     c.Field("keyHints", &UIFunctions::keyHints);
     c.Field("heartBrokenImg", &UIFunctions::heartBrokenImg);
+    c.Field("scoreBox", &UIFunctions::scoreBox);
     c.Handler("TapStart", &UIFunctions::TapStart);
     c.Handler("SoundFunc", &UIFunctions::SoundFunc);
     c.Handler("VibrationFunc", &UIFunctions::VibrationFunc);
@@ -104,8 +114,6 @@ void UIFunctions::Describe(ClassBuilder<UIFunctions>& c) {
     c.Handler("CheckIfHighScores", &UIFunctions::CheckIfHighScores);
     c.Handler("ClickSound", &UIFunctions::ClickSound);
     c.Handler("PopSound", &UIFunctions::PopSound);
-    c.Handler("OnClickBtnTap", &UIFunctions::OnClickBtnTap);
-    c.Handler("OnClickBtnSwipe", &UIFunctions::OnClickBtnSwipe);
     // The canvas's animation clips call these at their moments.
     c.Message("CheckIfHighScores", &UIFunctions::OnClipCheckIfHighScores);
     c.Message("ClickSound", &UIFunctions::OnClipClickSound);
@@ -203,6 +211,44 @@ void UIFunctions::FitScaler() {
         scaler->matchWidthOrHeight = screen.x > screen.y ? 1.0f : 0.0f;
     }
     if (controlChoice) controlChoice->SetActive(!Device::isLandscape());
+    PlaceStartHints();
+    PlaceScore();
+}
+
+void UIFunctions::PlaceScore() {
+    if (!scoreBox || !scoreBox->isRect()) return;
+    if (!scoreDesign_) scoreDesign_ = *scoreBox->rect();
+    if (Device::isLandscape()) {
+        scoreBox->SetAnchors({0, 1}, {0, 1});
+        scoreBox->SetSizeDelta(kLandscapeScoreSize);
+        scoreBox->SetAnchoredPosition(kLandscapeScorePos);
+    } else {
+        scoreBox->SetAnchors(scoreDesign_->anchorMin, scoreDesign_->anchorMax);
+        scoreBox->SetSizeDelta(scoreDesign_->sizeDelta);
+        scoreBox->SetAnchoredPosition(scoreDesign_->anchoredPosition);
+    }
+}
+
+void UIFunctions::PlaceStartHints() {
+    GameObject* tapHint = startHints ? startHints->Find("TapHint") : nullptr;
+    GameObject* cardArea = startHints ? startHints->Find("CardArea") : nullptr;
+    if (!tapHint || !cardArea) return;
+    const float top = kHintsMargin + kTapHintHeight;
+    if (Device::isLandscape()) {
+        tapHint->SetAnchors({0.5f, 1}, {0.5f, 1});
+        tapHint->SetOffsetMin({-kLandscapeTapHintWidth / 2, -top});
+        tapHint->SetOffsetMax({kLandscapeTapHintWidth / 2, -kHintsMargin});
+        cardArea->SetAnchors({0, 0}, {kLandscapeCardShare, 1});
+        cardArea->SetOffsetMin({kHintsMargin, kHintsMargin});
+        cardArea->SetOffsetMax({-kHintsMargin, -top});
+    } else {
+        tapHint->SetAnchors({0, 1}, {1, 1});
+        tapHint->SetOffsetMin({kHintsMargin, -top});
+        tapHint->SetOffsetMax({-kPortraitOptionsWidth, -kHintsMargin});
+        cardArea->SetAnchors({0, 1}, {1, 1});
+        cardArea->SetOffsetMin({kHintsMargin, -kPortraitHintsDepth});
+        cardArea->SetOffsetMax({-kPortraitOptionsWidth, -top});
+    }
 }
 
 void UIFunctions::ShowKeyHints(bool shown) {
@@ -380,7 +426,6 @@ void UIFunctions::SetButtonsControlState(bool state) {
     if (gameManager) gameManager->buttonsControl = buttons;
     ClimbPrefs::SetBool(kButtons, buttons);
     if (panelControlButtons) panelControlButtons->SetActive(buttons);
-    if (startHints) startHints->SetOffsetMin({0, buttons ? kHintsAboveButtons : kHintsBottom});
     // With the on-screen buttons a click on the ladder climbs nothing: the mouse presses the buttons.
     if (GameObject* mouse = keyHints ? keyHints->Find(kMouseHint) : nullptr) {
         if (auto* words = mouse->GetComponent<UIText>()) words->SetKeyText(buttons ? kMouseButtonsKey : kMouseKey);
@@ -455,14 +500,6 @@ void UIFunctions::ClickSound() {
 
 void UIFunctions::PopSound() {
     if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayClick2();
-}
-
-void UIFunctions::OnClickBtnTap() {
-    if (gameManager && gameManager->plMovement) gameManager->plMovement->Tap();
-}
-
-void UIFunctions::OnClickBtnSwipe() {
-    if (gameManager && gameManager->plMovement) gameManager->plMovement->Swipe();
 }
 
 void UIFunctions::OnClipCheckIfHighScores(const std::string&) {

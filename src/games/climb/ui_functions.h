@@ -14,6 +14,7 @@
 /// others the pause card, the shop, the control choice, the tutorial and the hearts, each its own small controller.
 /// A parameter goes to every one of them that declares it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,10 +66,13 @@ public:
     engine::Ref<engine::GameObject> controlChoice;
     /// The tutorial overlay, hidden whenever no step is shown.
     engine::Ref<engine::GameObject> tutorial;
-    /// The start overlay's words and card; they keep clear of the on-screen buttons.
+    /// The start overlay's words and card; they keep clear of the hands and the buttons.
     engine::Ref<engine::GameObject> startHints;
     /// The desktop's key caps on the start overlay, shown only when the input has a keyboard.
     engine::Ref<engine::GameObject> keyHints;
+    /// The score and its steps: under the hearts in portrait, beside the pause button in landscape, where the hands
+    /// reach further up the short screen.
+    engine::Ref<engine::GameObject> scoreBox;
     /// The broken heart drawn over a lost heart.
     std::shared_ptr<engine::Sprite> heartBrokenImg;
 
@@ -101,9 +105,6 @@ public:
     void CheckIfHighScores();
     void ClickSound();
     void PopSound();
-    /// The on-screen buttons of button control: one climb, one swap.
-    void OnClickBtnTap();
-    void OnClickBtnSwipe();
 
     // Called by the game.
     void GameOver();
@@ -130,6 +131,8 @@ private:
     bool GetBool(std::string_view name) const;
     void ShowKeyHints(bool shown);
     void FitScaler();
+    void PlaceStartHints();
+    void PlaceScore();
     void RefreshRecords();
     engine::Animator* AnimatorWith(std::string_view name) const;
     void OnClipCheckIfHighScores(const std::string&);
@@ -141,4 +144,6 @@ private:
     bool leaving_ = false;
     bool keyHintsShown_ = false;
     glm::ivec2 lastScreen_{0, 0};
+    /// The score box's rectangle as the template lays it out, for portrait.
+    std::optional<engine::RectTransform> scoreDesign_;
 };

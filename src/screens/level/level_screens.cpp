@@ -2,8 +2,8 @@
 
 #include "app/core/app_constants.h"
 #include "app/core/common.h"
+#include "app/resources/cloud_res.h"
 #include "app/resources/file_util.h"
-#include "app/resources/res_manager.h"
 #include "app/sound/audio_play.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
@@ -14,7 +14,7 @@
 namespace LevelScreens {
 
 std::string PlaceLanguagePath() {
-    return ResManager::dirGameRes() + kPlaceLanguageFile;
+    return CloudRes::rootPathGameRes() + kPlaceLanguageFile;
 }
 
 std::unique_ptr<LanguageInternal> ParsePlaceLanguage(std::vector<uint8_t> data) {

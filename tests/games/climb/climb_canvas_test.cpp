@@ -8,10 +8,12 @@
 #include "app/language/language.h"
 #include "engine/canvas/page_scroll_view.h"
 #include "engine/input/input.h"
+#include "engine/render/world.h"
 #include "engine/scene/run.h"
 #include "engine/storage/preferences.h"
 #include "games/climb/ad_manager.h"
 #include "games/climb/audio_manager.h"
+#include "games/climb/climb_fixture.h"
 #include "games/climb/combo_sc.h"
 #include "games/climb/game_manager2.h"
 #include "games/climb/hand_movement.h"
@@ -20,11 +22,13 @@
 #include "games/climb/player_movement.h"
 #include "games/climb/score_sc.h"
 #include "games/climb/shop_system.h"
+#include "games/climb/skybox_controller.h"
 #include "games/climb/ui_functions.h"
 #include "games/climb/vibration.h"
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
 #include "support/app_run.h"
+#include "support/climb_bot.h"
 #include "ui/widgets/ui_text.h"
 
 namespace ladder::testing {
@@ -83,10 +87,40 @@ TEST_F(ClimbTest, TheFirstPortraitGameUsesButtonsAndItsStartTapClimbsOneRung) {
     EXPECT_FALSE(canvas().tapSpace->activeSelf());
     EXPECT_FALSE(canvas().tutorial->activeSelf()) << "button control needs no tutorial";
     EXPECT_EQ(climber().stepPassed, 3);
-    app->Click("UIFunctions.OnClickBtnTap");
+    app->Click("PlayerMovement.Tap");
     app->Wait(0.5);
     EXPECT_TRUE(climber().stepPassed == 4 || climber().hearts == 1) << "the on-screen climb button moves a hand";
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ClimbTest, EitherOnScreenButtonPressedFirstStartsTheGameAsTheStartTapDoes) {
+    for (const char* button : {"PlayerMovement.Tap", "PlayerMovement.Swipe"}) {
+        SCOPED_TRACE(button);
+        Open();
+        ASSERT_TRUE(canvas().panelControlButtons->activeInHierarchy());
+        // Before the start the overlay lies over the buttons: a press where a button shows is the start tap.
+        EXPECT_THROW(app->Click(button), std::runtime_error) << "covered by the start overlay";
+        std::string name = std::string(button) == "PlayerMovement.Tap" ? "BtnTap" : "BtnSwipe";
+        glm::vec2 centre{};
+        for (const auto& entry : app->Find("Button")) {
+            if (entry["object"] != name) continue;
+            const auto& rect = entry["rect"];
+            centre = {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+        }
+        ASSERT_NE(centre, glm::vec2{});
+        app->Down(centre.x, centre.y);
+        app->Up(centre.x, centre.y);
+        app->Wait(0.5);
+        EXPECT_TRUE(game().started);
+        EXPECT_FALSE(canvas().tapSpace->activeSelf());
+        EXPECT_TRUE(climber().control);
+        EXPECT_EQ(climber().stepPassed, 3) << "the first press climbs the first rung, and only that";
+        HandMovement* next = climber().nextHandStep.Get();
+        app->Click("PlayerMovement.Swipe");
+        app->Wait(0.6);
+        EXPECT_NE(climber().nextHandStep.Get(), next) << "once started, the swap button swaps";
+        EXPECT_EQ(Errors(), 0);
+    }
 }
 
 TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAKeyboard) {
@@ -127,6 +161,9 @@ TEST_F(ClimbTest, SpaceAndSMoveTheHandsInBothControlsAndTheKeyCapsShowOnlyWithAK
     }
 }
 
+// A hand's extent round its grip, in world units.
+constexpr float kHandHalfWidth = 0.16f, kHandBelowGrip = 0.3f, kHandAboveGrip = 0.14f, kHandHalfDepth = 0.1f;
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -158,6 +195,90 @@ TEST_F(ClimbTest, TheTutorialsBubblesKeepClearOfTheirPointerAndTheHudAtEverySize
             }
             app->Click("UIFunctions.TutoFunc");
             app->Wait(0.8);
+        }
+    }
+}
+
+/// Where a hand shows on the screen: its palm, fingers and thumb round the rung it holds, with their bright outline,
+/// in screen pixels; not the forearm below the wrist.
+engine::Rect HandOnScreen(engine::Camera& camera, HandMovement& hand) {
+    const glm::vec3 grip = hand.object().position();
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (float x : {-kHandHalfWidth, kHandHalfWidth}) {
+        for (float y : {-kHandBelowGrip, kHandAboveGrip}) {
+            for (float z : {-kHandHalfDepth, kHandHalfDepth}) {
+                glm::vec2 at(camera.WorldToScreenPoint(grip + glm::vec3(x, y, z)));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(ClimbTest, BeforeTheFirstTapBothHandsShowBesideTheWaysToPlay) {
+    const std::pair<int, int> kSizes[] = {{480, 800},   {540, 960},   {1080, 1920}, {1280, 720},
+                                          {1920, 1080}, {2732, 2048}, {2048, 2732}};
+    for (auto [width, height] : kSizes) {
+        for (bool keyboard : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << width << "x" << height << (keyboard ? " with keys" : ""));
+            Open({.width = width, .height = height, .keyboard = keyboard});
+            engine::Camera* camera = game().skybox->cam.Get();
+            ASSERT_TRUE(camera);
+            engine::GameObject& overlay = *canvas().startHints;
+            for (const char* part : {"TapHint", "CardArea/HowToFit"}) {
+                engine::Rect words = overlay.Find(part)->worldRect();
+                for (HandMovement* hand : {climber().rHand.Get(), climber().lHand.Get()}) {
+                    engine::Rect seen = HandOnScreen(*camera, *hand);
+                    EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.x + seen.width <= width &&
+                                seen.y + seen.height <= height);
+                    EXPECT_FALSE(Overlap(seen, words))
+                        << part << " over the " << (hand->isRightHand ? "right" : "left") << " hand";
+                }
+                for (const char* other : {"Options/Column", "ControlButtons"}) {
+                    engine::GameObject* shown = canvas().object().Find(other);
+                    EXPECT_FALSE(shown->activeInHierarchy() && Overlap(words, shown->worldRect()))
+                        << part << ", " << other;
+                }
+            }
+        }
+    }
+}
+
+TEST(ClimbHud, TheHeadsUpDisplayKeepsClearOfTheHandsAtEverySize) {
+    const std::pair<int, int> kSizes[] = {{480, 800},  {1080, 1920}, {2048, 2732},
+                                          {1280, 720}, {1920, 1080}, {2732, 2048}};
+    const char* kHud[] = {"Hud/Score/Value",       "Hud/Score/Steps",       "Hud/Hearts",     "Hud/BtnPause",
+                          "Hud/Combo/Group/Label", "Hud/Combo/Group/BarBg", "Hud/Combo/Popup"};
+    for (auto [width, height] : kSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        ClimbGame game({.width = width, .height = height, .seed = 5});
+        if (width < height) game.ChooseGestures();
+        game.Start();
+        engine::Camera* camera = game.manager()->skybox->cam.Get();
+        engine::GameObject& hud = UIFunctions::main()->object();
+        std::map<std::string, int> covered;
+        ClimbBot bot(game.app);
+        bot.onFrame = [&] {
+            // While both hands hold on: a hand on its way up may pass under the HUD for a moment.
+            if (!game.climber() || !game.right()->check || !game.left()->check) return;
+            for (HandMovement* hand : {game.right(), game.left()}) {
+                engine::Rect seen = HandOnScreen(*camera, *hand);
+                for (const char* part : kHud) {
+                    if (Overlap(seen, hud.Find(part)->worldRect())) ++covered[part];
+                }
+            }
+        };
+        ClimbBot::Result result = bot.Climb(40, 120);
+        EXPECT_GE(result.steps, 40) << result.stopped;
+        for (const char* part : kHud) EXPECT_EQ(covered[part], 0) << part << " over a hand";
+        // Nor over each other: the score, the hearts, pause and the combo each keep their own corner.
+        const char* kBoxes[] = {"Hud/Score", "Hud/Hearts", "Hud/BtnPause", "Hud/Combo"};
+        for (size_t a = 0; a < std::size(kBoxes); ++a) {
+            for (size_t b = a + 1; b < std::size(kBoxes); ++b) {
+                EXPECT_FALSE(Overlap(hud.Find(kBoxes[a])->worldRect(), hud.Find(kBoxes[b])->worldRect()))
+                    << kBoxes[a] << " and " << kBoxes[b];
+            }
         }
     }
 }
@@ -318,6 +439,7 @@ TEST_F(ClimbTest, TheGameOverCardShowsTheOldRecordsAndACrownForARecordOrATie) {
     EXPECT_EQ(canvas().highScore->text, "15") << "the record this game beat";
     EXPECT_EQ(canvas().highCombo->text, "x9");
     EXPECT_EQ(canvas().maxSteps->text, "100");
+    EXPECT_THAT(app->Texts(), ::testing::Contains("Records before this game")) << "the heading says which records";
     EXPECT_EQ(canvas().textTopCombo->title->text, Language::main().GetString("TopCombo") + " x9");
     EXPECT_TRUE(canvas().textTopCombo->object().activeSelf());
     EXPECT_EQ(canvas().crownScore->localScale().x, 1);
@@ -488,6 +610,34 @@ TEST_F(ClimbTest, AShirtUnlockedByAVideoIsStillWornAfterARestart) {
     EXPECT_FALSE(locked(2));
     EXPECT_EQ(sleeve(true), shop().items[2].material.get());
     EXPECT_EQ(sleeve(false), shop().items[2].material.get());
+}
+
+TEST_F(ClimbTest, TheApplyMenuCoversNoCardAndStaysOnScreenAtEverySize) {
+    const std::pair<int, int> kSizes[] = {{1080, 1920}, {540, 960}, {1920, 1080}, {1280, 720}, {2732, 2048}};
+    for (auto [width, height] : kSizes) {
+        SCOPED_TRACE(::testing::Message() << width << "x" << height);
+        Open({.width = width, .height = height});
+        OpenShop();
+        shop().scrollSnap->ChangePage(1, false);  // a free shirt with a card on either side
+        app->Wait(0.5);
+        app->Click("ItemCard.SetShirt", 1);
+        app->Wait(0.5);
+        ASSERT_TRUE(shop().blockScroll->activeSelf()) << "the menu is open";
+        engine::Rect menu = shop().applyMenu->worldRect();
+        EXPECT_GE(menu.x, 0);
+        EXPECT_GE(menu.y, 0);
+        EXPECT_LE(menu.x + menu.width, width);
+        EXPECT_LE(menu.y + menu.height, height);
+        for (int i = 0; i < shop().listItems->childCount(); ++i) {
+            EXPECT_FALSE(Overlap(menu, card(i).button->object().worldRect())) << "card " << i;
+        }
+        engine::GameObject* done = shop().doneButton.Get();
+        EXPECT_FALSE(done->activeInHierarchy() && Overlap(menu, done->worldRect())) << "the Done button";
+        app->Click("ShopSystem.ApplyForLeft");
+        app->Wait(0.5);
+        EXPECT_TRUE(done->activeInHierarchy()) << "Done is back once the menu closes";
+        EXPECT_EQ(Errors(), 0);
+    }
 }
 
 TEST_F(ClimbTest, AVideoWithNoCardOrNoSceneLeftUnlocksNothing) {

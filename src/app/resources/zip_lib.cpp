@@ -1,0 +1,169 @@
+#include "app/resources/zip_lib.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "engine/scene/log.h"
+#include "engine/scene/run.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+
+constexpr size_t kReadBlock = 64 * 1024;
+constexpr int kPercent = 100;
+/// The Unix file type bits of an entry's external attributes, as zip tools on Unix store them.
+constexpr int kUnixModeShift = 16;
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using Archive = std::unique_ptr<zip_t, ZipCloser>;
+using ArchiveFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+/// Where an entry goes inside `out`, or nothing when its name would leave it (absolute, "..", a drive letter).
+std::optional<fs::path> EntryTarget(const fs::path& out, std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find(':') != std::string_view::npos)
+        return std::nullopt;
+    fs::path relative(name);
+    for (const auto& part : relative) {
+        if (part == "..") return std::nullopt;
+    }
+    return out / relative.lexically_normal();
+}
+
+bool IsLink(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> kUnixModeShift);
+}
+
+struct Unpack {
+    const std::string& zipPath;
+    fs::path out;
+    std::atomic<int>& entries;
+    std::atomic<uint64_t>& bytes;
+    std::string fault;
+
+    bool Fail(std::string what) {
+        fault = zipPath + ": " + std::move(what);
+        return false;
+    }
+
+    bool File(zip_t* archive, zip_uint64_t index, const fs::path& target, const std::string& name) {
+        std::error_code error;
+        fs::create_directories(target.parent_path(), error);
+        if (error) return Fail("cannot make the folder for " + name + " (" + error.message() + ")");
+        ArchiveFile in(zip_fopen_index(archive, index, 0));
+        if (!in) return Fail("cannot read " + name + " (" + zip_strerror(archive) + ")");
+        std::ofstream file(target, std::ios::binary | std::ios::trunc);
+        if (!file) return Fail("cannot write " + name);
+        std::array<char, kReadBlock> block;
+        for (;;) {
+            zip_int64_t n = zip_fread(in.get(), block.data(), block.size());
+            if (n < 0) return Fail(name + " is damaged (" + zip_file_strerror(in.get()) + ")");
+            if (n == 0) break;
+            if (!file.write(block.data(), n)) return Fail("cannot write " + name + " (is the disk full?)");
+            bytes += static_cast<uint64_t>(n);
+        }
+        file.close();
+        if (!file) return Fail("cannot write " + name + " (is the disk full?)");
+        return true;
+    }
+
+    bool Entry(zip_t* archive, zip_uint64_t index) {
+        const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+        if (!raw) return Fail("an entry without a name");
+        std::string name(raw);
+        std::optional<fs::path> target = EntryTarget(out, name);
+        if (!target) {
+            Log::Warn(zipPath, ": left out ", name, ", which points outside the folder");
+            return true;
+        }
+        if (IsLink(archive, index)) {
+            Log::Warn(zipPath, ": left out the link ", name);
+            return true;
+        }
+        if (name.back() == '/') {
+            std::error_code error;
+            fs::create_directories(*target, error);
+            if (error) return Fail("cannot make the folder " + name + " (" + error.message() + ")");
+            return true;
+        }
+        return File(archive, index, *target, name);
+    }
+
+    bool Run(std::atomic<int>& total) {
+        int code = 0;
+        // No strict consistency check at opening: archivers differ in what they put in the local headers, and every
+        // entry's checksum is verified as it is read anyway.
+        Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
+        if (!archive) {
+            zip_error_t error;
+            zip_error_init_with_code(&error, code);
+            std::string why = zip_error_strerror(&error);
+            zip_error_fini(&error);
+            return Fail("not a readable zip archive (" + why + ")");
+        }
+        zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+        total = static_cast<int>(count);
+        std::error_code error;
+        fs::create_directories(out, error);
+        if (error) return Fail("cannot make " + out.generic_string() + " (" + error.message() + ")");
+        for (zip_int64_t i = 0; i < count; ++i) {
+            if (!Entry(archive.get(), static_cast<zip_uint64_t>(i))) return false;
+            ++entries;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+engine::Task<bool> ZipLib::UnZipFile(const std::string& zipPath, const std::string& outPath) {
+    engine::Run& run = engine::Run::Current();
+    if (isRunning_) {
+        Log::Warn("ZipLib UnZipFile ", zipPath, ": another unpack is still running");
+        return run.tasks.Start([] { return false; });
+    }
+    isRunning_ = true;
+    zipFilePath = zipPath;
+    zipOutPut = outPath;
+    progress = 0;
+    progress2 = 0;
+    totalFile = 0;
+    engine::MainThreadQueue* mainThread = &run.mainThread;
+    return run.tasks.Start([this, mainThread, zipPath, outPath] {
+        Unpack unpack{zipPath, fs::path(outPath), progress, progress2, {}};
+        bool ok = unpack.Run(totalFile);
+        Log::Debug("decompress: ", ok ? 0 : -1);
+        mainThread->Post([this, ok, fault = std::move(unpack.fault)]() mutable { Finish(ok, std::move(fault)); });
+        return ok;
+    });
+}
+
+void ZipLib::Finish(bool ok, std::string fault) {
+    isRunning_ = false;
+    isSuccess = ok;
+    error = std::move(fault);
+    if (!ok) Log::Warn(error);
+    if (iDelegate) iDelegate->OnZipLibDidFinish(*this);
+}
+
+int ZipLib::GetPercent() const {
+    int total = totalFile;
+    int done = progress;
+    Log::Debug("ZipLib progress=", done, " progress2=", progress2.load(), " totalFile=", total);
+    return total == 0 ? 0 : done * kPercent / total;
+}
