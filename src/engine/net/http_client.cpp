@@ -398,7 +398,7 @@ void HttpClient::Impl::Poll() {
                     break;
             }
         } catch (const std::exception& error) {
-            Log::Error("HttpClient: a callback of ", event.response.finalUrl, " failed: ", error.what());
+            Log::Error("HttpClient: a callback of ", WithoutQuery(event.response.finalUrl), " failed: ", error.what());
         }
     }
     polling_ = false;
