@@ -22,6 +22,7 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 
 constexpr const char* kFailText = "The download did not finish. Check the connection, then try again.";
+constexpr const char* kUnpackFailText = "The new pictures and sounds could not be unpacked. Please try again.";
 
 UICloudResController* Screen() {
     return CloudResViewController::main().ui.Get();
@@ -114,22 +115,27 @@ TEST(CloudRes, AFailedDownloadOrUnpackKeepsTheInstalledPackAndOffersTheRetry) {
     struct Case {
         const char* name;
         std::function<void(support::LoopbackServer&, const std::string&)> serve;
+        const char* shown;  // the download's fault, or the unpack's
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"cut half-way", [&](auto&server, auto&path) { server.CutShort(path, good.size(), good.size() / 2); }},
-             {"server error", [](auto&server, auto&path) { server.Reply(path, 500, "Internal trouble"); }},
-             {"not a zip", [](auto&server, auto&path) { server.Reply(path, 200, std::string(5000, 'z')); }},
-             {"damaged entry", [&](auto&server, auto&path) { server.Reply(path, 200, damaged); }},
-             {"no pack folder", [](auto&server, auto&path) {
+             {"cut half-way", [&](auto&server, auto&path) { server.CutShort(path, good.size(), good.size() / 2); },
+              kFailText},
+             {"server error", [](auto&server, auto&path) { server.Reply(path, 500, "Internal trouble"); }, kFailText},
+             {"not a zip", [](auto&server, auto&path) { server.Reply(path, 200, std::string(5000, 'z')); },
+              kUnpackFailText},
+             {"damaged entry", [&](auto&server, auto&path) { server.Reply(path, 200, damaged); }, kUnpackFailText},
+             {"no pack folder",
+              [](auto&server, auto&path) {
                   server.Reply(path, 200, PackFixture::Zip({{"Other/version.json", R"({"version": "1.0.1"})"}}));
-              }}}) {
+              },
+              kUnpackFailText}}) {
         SCOPED_TRACE(c.name);
         PackFixture pack;
         pack.Install("1.0.0", "meadow");
         c.serve(pack.server, pack.Offer("/bad", "1.0.1"));
         AppRun app(pack.Options());
         ASSERT_TRUE(PackFixture::Until(app, FailureShown));
-        EXPECT_THAT(app.Texts(), Contains(kFailText));
+        EXPECT_THAT(app.Texts(), Contains(c.shown));
         EXPECT_THAT(pack.InstalledVersion(), HasSubstr("1.0.0"));
         EXPECT_TRUE(fs::exists(pack.PackRoot() / "place/meadow.txt"));
         EXPECT_FALSE(fs::exists(pack.Cache() / "GameRes.unpack"));

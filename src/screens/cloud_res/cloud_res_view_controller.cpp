@@ -146,8 +146,8 @@ void UICloudResController::OnFileDownloadDidFail(FileDownload& /*d*/, const std:
     ShowFailure(error);
 }
 
-void UICloudResController::ShowFailure(const std::string& error) {
-    ShowStatusKey(kKeyFail);
+void UICloudResController::ShowFailure(const std::string& error, const char* key) {
+    ShowStatusKey(key);
     if (textDetail) textDetail->SetText(error);
     if (btnAgain) btnAgain->object().SetActive(true);
     LayOut();
@@ -186,7 +186,7 @@ void UICloudResController::OnZipLibDidFinish(ZipLib& z) {
     if (!installed) {
         FileUtil::DeleteDir(Staging());
         Log::Warn("CloudRes UnZip ", error);
-        ShowFailure(error);
+        ShowFailure(error, kKeyUnpackFail);
         return;
     }
     CloudRes::main().OnPackInstalled();

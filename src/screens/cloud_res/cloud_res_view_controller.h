@@ -32,6 +32,8 @@ public:
     static constexpr const char* kKeyZipFile = "CLOUD_RES_ZIPFILE";
     static constexpr const char* kKeyZipFileFinish = "CLOUD_RES_ZIPFILE_FINISH";
     static constexpr const char* kKeyFail = "CLOUD_RES_FAIL";
+    /// The archive came whole but could not be unpacked or put in place: not the connection's fault.
+    static constexpr const char* kKeyUnpackFail = "CLOUD_RES_UNPACK_FAIL";
     static constexpr const char* kKeyDownloading = "CLOUD_RES_DOWNLOADING";
     static constexpr float kGotoMainDelay = 0.1f;
 
@@ -72,7 +74,7 @@ public:
 private:
     engine::Sequence UnZip();
     void ShowVersions();
-    void ShowFailure(const std::string& error);
+    void ShowFailure(const std::string& error, const char* key = kKeyFail);
     std::string Staging() const;
     /// Shows a text of the language tables on the status line, kept there through a language change.
     void ShowStatusKey(const char* key);
