@@ -35,8 +35,8 @@ public:
     /// The card: its widest, its share of the screen, and what it holds besides the rows (title, margins).
     static constexpr float kCardMaxWidth = 940;
     static constexpr float kCardWidthShare = 0.88f;
-    static constexpr float kCardHeightShare = 0.8f;
-    static constexpr float kCardChrome = 200;
+    static constexpr float kCardHeightShare = 0.9f;
+    static constexpr float kCardChrome = 170;
 
     engine::Ref<engine::GameObject> objTableViewTemplate;
     /// The card that holds the list; it grows with the rows up to the room there is.
