@@ -25,23 +25,19 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void UIShare::Describe(engine::ClassBuilder<UIShare>& c) {
-    c.Base<UITableViewControllerBase>();
+    c.Base<UIListScreen>();
     c.Field("objTopBar", &UIShare::objTopBar);
     c.Field("objTableViewTemplate", &UIShare::objTableViewTemplate);
-    c.Field("imageBg", &UIShare::imageBg);
-    c.Field("imageBar", &UIShare::imageBar);
-    c.Field("textTitle", &UIShare::textTitle);
     c.Field("strShareTitle", &UIShare::strShareTitle);
     c.Field("strShareDetail", &UIShare::strShareDetail);
     c.Field("strSharPic", &UIShare::strSharPic);
     c.Field("strShareUrl", &UIShare::strShareUrl);
-    c.Handler("OnClickBtnBack", &UIShare::OnClickBtnBack);
     c.Message("ShareDidFinish", &UIShare::ShareDidFinish);
     c.Message("ShareDidFail", &UIShare::ShareDidFail);
 }
 
 void UIShare::Awake() {
-    UITableViewControllerBase::Awake();
+    UIListScreen::Awake();
     if (!cellItemPrefab) cellItemPrefab = CellTemplate::Load(kCellItemPath);
     // The share layer reports the outcome to this view's object.
     Share::main().SetObjectInfo(object().name);
@@ -50,20 +46,8 @@ void UIShare::Awake() {
     ReloadGrid(false);
 }
 
-void UIShare::Start() {
-    UITableViewControllerBase::Start();
-    UpdateTitle();
-    LayOut();
-}
-
-void UIShare::LayOut() {
-    UITableViewControllerBase::LayOut();
-    if (imageBg && imageBg->sprite) CoverCanvas(imageBg->object(), {imageBg->sprite->width, imageBg->sprite->height});
-}
-
 void UIShare::UpdateLanguage() {
-    UITableViewControllerBase::UpdateLanguage();
-    UpdateTitle();
+    UIListScreen::UpdateLanguage();
     BuildList();
     ReloadGrid(true);
 }
@@ -80,17 +64,6 @@ void UIShare::BuildList() {
     }
 }
 
-void UIShare::UpdateTitle() {
-    if (!textTitle) return;
-    textTitle->SetText(Language::main().GetString("SHARE_TITLE"));
-    if (imageBar) FitTitlePlate(imageBar->object(), *textTitle);
-}
-
-bool UIShare::OnKeyBack() {
-    OnClickBtnBack();
-    return true;
-}
-
 void UIShare::OnCellItemDidClick(UICellItemBase* item) {
     const ItemInfo* info = item ? ListRecord<ItemInfo>(listItem, item->index) : nullptr;
     if (!info) return;
@@ -99,10 +72,6 @@ void UIShare::OnCellItemDidClick(UICellItemBase* item) {
         return;
     }
     Share::main().ShareWeb(info->source, strShareTitle, strShareDetail, strShareUrl);
-}
-
-void UIShare::OnClickBtnBack() {
-    ShareViewController::main().Close();
 }
 
 std::string UIShare::GetDateString() {

@@ -14,8 +14,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/delegate.h"
 #include "engine/scene/handle.h"
-#include "ui/lists/ui_table_view_controller_base.h"
-#include "ui/view/back_key.h"
+#include "ui/lists/ui_list_screen.h"
 
 struct ItemInfo;
 class UIImage;
@@ -23,7 +22,7 @@ class UIText;
 
 using OnUIShareDidClickDelegate = engine::Delegate<void(const ItemInfo&)>;
 
-class UIShare : public UITableViewControllerBase, public IBackKeyHandler {
+class UIShare : public UIListScreen {
 public:
     static constexpr const char* KEY_HAS_COMMENT = "KEY_HAS_COMMENT";
     static constexpr const char* kCellItemPath = "Common/Prefab/Share/UIShareCellItem";
@@ -33,9 +32,6 @@ public:
 
     engine::Ref<engine::GameObject> objTopBar;
     engine::Ref<engine::GameObject> objTableViewTemplate;
-    engine::Ref<engine::Image> imageBg;
-    engine::Ref<engine::Image> imageBar;
-    engine::Ref<engine::Text> textTitle;
     /// What the view shares itself when nobody listens; this game always listens.
     std::string strShareTitle;
     std::string strShareDetail;
@@ -45,13 +41,9 @@ public:
 
     static void Describe(engine::ClassBuilder<UIShare>& c);
     void Awake() override;
-    void Start() override;
-    void LayOut() override;
     void UpdateLanguage() override;
-    bool OnKeyBack() override;
 
     void OnCellItemDidClick(UICellItemBase* item) override;
-    void OnClickBtnBack();
     /// Today, as "yyyy-MM-dd".
     static std::string GetDateString();
 
@@ -61,7 +53,6 @@ public:
 
 private:
     void BuildList();
-    void UpdateTitle();
 };
 
 /// One platform of the picker: its icon, scaled to fill the place above its name.
