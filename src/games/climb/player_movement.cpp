@@ -15,6 +15,7 @@
 #include "games/climb/skybox_controller.h"
 #include "games/climb/ui_functions.h"
 #include "games/climb/vibration.h"
+#include "games/frame/ui_game_base.h"
 
 namespace {
 constexpr float kSwipeShare = 5;     // a swipe crosses a fifth of the screen's width
@@ -79,10 +80,15 @@ void PlayerMovement::Update() {
     }
 }
 
+bool PlayerMovement::KeysAreOurs(const engine::Input& input) {
+    // Only a pressed key asks, as asking walks the screens; under a pop-up or a picker the keys are not the climb's.
+    return (input.GetKeyDown("space") || input.GetKeyDown("s")) && UIGameBase::HasTheKeys();
+}
+
 void PlayerMovement::ReadButtonKeys() {
     // In button control Space and S are the two on-screen buttons, and act as they do.
     engine::Input& input = run().system<engine::Input>();
-    if (run().time.timeScale == 0) return;
+    if (run().time.timeScale == 0 || !KeysAreOurs(input)) return;
     if (input.GetKeyDown("space")) Tap();
     if (input.GetKeyDown("s")) Swipe();
 }
@@ -98,8 +104,10 @@ void PlayerMovement::ReadInput() {
         touchPos = {pointer, 0};
         tapTime = now;
     }
-    if (input.GetKeyDown("space") && CanAct() && !paused) Tap();
-    if (input.GetKeyDown("s") && CanAct() && !paused) Swipe();
+    if (!paused && KeysAreOurs(input)) {
+        if (input.GetKeyDown("space") && CanAct()) Tap();
+        if (input.GetKeyDown("s") && CanAct()) Swipe();
+    }
     // Held: only while the finger is still down, so that a long press lifted where it began is not a tap.
     if (pressLive_ && input.GetPointer() && now - tapTime > kHoldSeconds && pointer.x == touchPos.x && CanAct()) {
         Tap();

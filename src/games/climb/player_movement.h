@@ -11,6 +11,7 @@
 ///     climber->control = true;
 ///     climber->Tap();
 
+#include "engine/input/input.h"
 #include "engine/render/world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
@@ -73,6 +74,7 @@ public:
 
 private:
     void ReadInput();
+    static bool KeysAreOurs(const engine::Input& input);
     void ReadButtonKeys();
     bool CanAct() const;
     engine::Sequence SlowMotion();

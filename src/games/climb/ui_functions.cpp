@@ -21,8 +21,6 @@
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
 #include "games/frame/ui_game_ladder.h"
-#include "screens/parent_gate/parent_gate_view_controller.h"
-#include "screens/share/share_view_controller.h"
 #include "ui/widgets/ui_text.h"
 
 using namespace engine;
@@ -184,17 +182,12 @@ void UIFunctions::LateUpdate() {
     // starts and gets through the tutorial too. After the climber's own turn, so that one key does not count twice.
     const Input& input = run().system<Input>();
     bool key = input.GetKeyDown("space") || input.GetKeyDown("s");
-    if (!key || paused_ || CoveredByShare()) return;
+    if (!key || paused_ || !UIGameBase::HasTheKeys()) return;
     if (tapSpace && tapSpace->activeSelf() && !isShoping) {
         TapStart();
     } else if (tutorial && tutorial->activeSelf()) {
         TutoFunc();
     }
-}
-
-bool UIFunctions::CoveredByShare() {
-    // The start overlay's share opens the gate and the picker over the canvas; their keys are not the climb's.
-    return ShareViewController::main().ui || ParentGateViewController::main().ui;
 }
 
 void UIFunctions::OnDestroy() {

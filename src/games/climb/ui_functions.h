@@ -115,7 +115,6 @@ public:
     bool paused() const { return paused_; }
 
 private:
-    static bool CoveredByShare();
     void GameOverDelay();
     void StageScreenshot();
     void ClickOnPress();

@@ -22,6 +22,7 @@
 #include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/share/share_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
+#include "ui/view/back_key.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
 
@@ -41,6 +42,11 @@ int ParseInt(std::string_view text) {
 
 constexpr float kBannerHeightScale = 1.25f;
 }  // namespace
+
+bool UIGameBase::HasTheKeys() {
+    engine::Component* top = BackKey::Topmost(engine::Run::Current());
+    return !top || dynamic_cast<UIGameBase*>(top);
+}
 
 LanguageInternal* UIGameBase::languageGame() {
     return LanguageManager::main().languageGame.get();

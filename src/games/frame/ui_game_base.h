@@ -39,6 +39,9 @@ public:
 
     /// The game's per-place language table, loaded at each (re)start; null before.
     static LanguageInternal* languageGame();
+    /// Whether the game takes the keyboard now: nothing is drawn over the game view (no pop-up, picker, gate or
+    /// other screen that the back key would reach first), or there is no screen at all, as in a game played alone.
+    static bool HasTheKeys();
     static int& gameMode();
 
     static void Describe(engine::ClassBuilder<UIGameBase>& c);

@@ -25,7 +25,7 @@ void BackKey::Install(engine::Run& run) {
     run.EnsureSystem<BackKey>();
 }
 
-bool BackKey::Dispatch(engine::Run& run) {
+std::vector<engine::Ref<engine::Component>> BackKey::Handlers(engine::Run& run) {
     std::vector<engine::Ref<engine::Component>> handlers;
     run.scene.Walk(
         [&](engine::GameObject& object) {
@@ -40,12 +40,22 @@ bool BackKey::Dispatch(engine::Run& run) {
     // Tree order within a canvas, and the canvases by their sorting order, as they are drawn.
     std::stable_sort(handlers.begin(), handlers.end(),
                      [](const auto& a, const auto& b) { return DrawingLayer(*a.Get()) < DrawingLayer(*b.Get()); });
+    return handlers;
+}
+
+bool BackKey::Dispatch(engine::Run& run) {
+    std::vector<engine::Ref<engine::Component>> handlers = Handlers(run);
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
         engine::Component* component = it->Get();
         if (!component || !component->isActiveAndEnabled()) continue;
         if (dynamic_cast<IBackKeyHandler*>(component)->OnKeyBack()) return true;
     }
     return false;
+}
+
+engine::Component* BackKey::Topmost(engine::Run& run) {
+    std::vector<engine::Ref<engine::Component>> handlers = Handlers(run);
+    return handlers.empty() ? nullptr : handlers.back().Get();
 }
 
 void BackKey::Input() {

@@ -13,6 +13,9 @@
 /// tree order, whose object is active and whose component is enabled. Views install the dispatcher when they are
 /// created.
 
+#include <vector>
+
+#include "engine/scene/handle.h"
 #include "engine/scene/run.h"
 
 class IBackKeyHandler {
@@ -31,10 +34,16 @@ public:
     static void Install(engine::Run& run);
     /// Gives the key to the topmost handler that takes it; false when none does.
     static bool Dispatch(engine::Run& run);
+    /// The topmost live handler, which the next back key reaches first: the screen or pop-up that is drawn over all
+    /// the others. Null when there is none.
+    static engine::Component* Topmost(engine::Run& run);
 
     void Input() override;
 
 private:
+    /// The live handlers, bottom first, as they are drawn.
+    static std::vector<engine::Ref<engine::Component>> Handlers(engine::Run& run);
+
     bool editingBefore_ = false;
     bool heldByField_ = false;
 };

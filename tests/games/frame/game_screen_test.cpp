@@ -150,6 +150,10 @@ TEST(GameScreen, ThePromptOverTheClimbTakesTouchesAndTheBackKeyFirst) {
         GameViewController::main().ShowUserComment();
         ASSERT_TRUE(Prompted(app));
         EXPECT_THROW(app.Click("UIFunctions.TapStart"), std::runtime_error) << "the start overlay is under the prompt";
+        app.Key("space");
+        app.Wait(0.3);
+        ASSERT_NE(GameManager2::main(), nullptr);
+        EXPECT_FALSE(GameManager2::main()->started) << "the keys are not the climb's while the prompt is over it";
         app.Key("escape");
         app.Wait(0.6);
         EXPECT_FALSE(Prompted(app)) << "the back key closed the prompt";
