@@ -21,13 +21,12 @@ struct CellTemplates {
     std::map<const engine::Prefab*, Built> built;
 };
 
-/// The camera through which the player looks at the world: the root's main camera, else the first one enabled.
-engine::Camera* PointerCamera(engine::Run& run) {
+}  // namespace
+
+engine::Camera* iCollectionViewCell::PointerCamera(engine::Run& run) {
     if (ScriptBase* root = ScriptBase::Root(); root && root->mainCamera) return root->mainCamera.Get();
     return engine::Camera::Find(run);
 }
-
-}  // namespace
 
 bool CollectionEvent::HasListeners() const {
     for (auto& handler : handlers_) {

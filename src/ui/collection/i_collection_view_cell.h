@@ -25,6 +25,11 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
 
+namespace engine {
+class Camera;
+class Run;
+}  // namespace engine
+
 /// What a cell's click carries besides its sender: nothing yet.
 struct CollectionEventArgs {};
 using CollectionEventHandler = engine::Delegate<void(engine::Component* sender, const CollectionEventArgs& arguments)>;
@@ -73,6 +78,8 @@ public:
     void SetActive(bool active, engine::GameObject* owner);
     /// Tells the click listeners, if any.
     void OnClick();
+    /// The camera through which the player looks at the world: the root's main camera, else the first one enabled.
+    static engine::Camera* PointerCamera(engine::Run& run);
 
     void Update() override;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/core/script_base.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/run.h"
@@ -13,13 +12,6 @@ std::span<const engine::EnumEntry<UICollectionView::DragState>> EnumNames(UIColl
         {"None", S::None}, {"Starting", S::Starting}, {"Dragging", S::Dragging}};
     return names;
 }
-
-namespace {
-engine::Camera* MainCamera(engine::Run& run) {
-    if (ScriptBase* root = ScriptBase::Root(); root && root->mainCamera) return root->mainCamera.Get();
-    return engine::Camera::Find(run);
-}
-}  // namespace
 
 void UICollectionView::Describe(engine::ClassBuilder<UICollectionView>& c) {
     c.Field("m_inputDragLayer", &UICollectionView::m_inputDragLayer);
@@ -162,7 +154,7 @@ void UICollectionView::MouseDrag() {
     auto& input = run().system<engine::Input>();
     glm::vec2 position = input.pointerPosition();
     if (m_dragState == DragState::None) {
-        engine::Camera* camera = m_inputCamera ? m_inputCamera.Get() : MainCamera(run());
+        engine::Camera* camera = m_inputCamera ? m_inputCamera.Get() : iCollectionViewCell::PointerCamera(run());
         if (input.GetPointerDown(0) && !input.IsPressConsumed() && HitsDragLayer(camera, position)) {
             BeginDrag(position);
         }
@@ -186,7 +178,7 @@ void UICollectionView::TouchDrag() {
     const engine::Touch& touch = input.GetTouch(0);
     if (m_dragState == DragState::None) {
         if (touch.phase == engine::TouchPhase::Began && !input.IsPressConsumed(touch.fingerId) &&
-            HitsDragLayer(MainCamera(run()), touch.position)) {
+            HitsDragLayer(iCollectionViewCell::PointerCamera(run()), touch.position)) {
             BeginDrag(touch.position);
         }
         return;
@@ -204,7 +196,8 @@ void UICollectionView::Update() {
         m_prevLayout = m_layout;
     }
     if (m_layout && (Dirty || m_layout->RequiresRelayout)) {
-        m_layout->Layout(m_data, m_cells, m_dragState == DragState::Dragging);
+        // Clean first: a pass that fails (a cell name that the pool does not know) is reported once, not every frame.
         Dirty = false;
+        m_layout->Layout(m_data, m_cells, m_dragState == DragState::Dragging);
     }
 }
