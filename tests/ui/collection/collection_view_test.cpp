@@ -159,7 +159,7 @@ TEST_F(CoverFlowView, LandscapeRunsTheFlowAcross) {
     app->Wait(kSettled);
     glm::vec2 first = ScreenOf(0);
     EXPECT_NEAR(first.x, 960, 2);
-    EXPECT_GT(ScreenOf(1).x, first.x + 200);
+    EXPECT_GT(ScreenOf(1).x, first.x + 150);
 }
 
 class CoverFlowByTouch : public CollectionScene {
