@@ -84,14 +84,14 @@ engine::NativeValue Guarded(const engine::NativeCall& call, Work work) {
 void CopyFromAsset(Databases& dbs, const engine::NativeCall& call) {
     std::filesystem::path name = DatabaseName(call);
     std::filesystem::path target = dbs.Folder() / name;
-    if (std::filesystem::exists(target)) return;
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) return;
     auto packaged = dbs.run.assets.FindStreaming(name.string());
     if (!packaged) throw engine::NativeError(call.Text() + ": no packaged database of that name");
-    std::filesystem::create_directories(dbs.Folder());
+    std::filesystem::create_directories(dbs.Folder(), error);
     // Copied beside and then renamed, so that a failed copy leaves no half database behind.
     std::filesystem::path partial = target;
     partial += ".part";
-    std::error_code error;
     std::filesystem::copy_file(*packaged, partial, std::filesystem::copy_options::overwrite_existing, error);
     if (!error) std::filesystem::rename(partial, target, error);
     if (error) {
@@ -109,7 +109,10 @@ void AddDatabaseCalls(const std::shared_ptr<Databases>& dbs, DesktopSide& side) 
     side.Add(kDatabaseClass, "OpenDB", [dbs](auto& call) {
         std::filesystem::path name = DatabaseName(call);
         return Guarded(call, [&] {
-            std::filesystem::create_directories(dbs->Folder());
+            // A folder that cannot be made shows as the file failing to open.
+            std::error_code error;
+            std::filesystem::create_directories(dbs->Folder(), error);
+            dbs->openId = 0;
             dbs->db.Open(dbs->Folder() / name);
             engine::NativeObject made = dbs->Make(kDatabaseObject);
             dbs->openId = made.id;
