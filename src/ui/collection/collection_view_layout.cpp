@@ -103,7 +103,9 @@ void CollectionViewLayout::FreeCellsOutside(const Window& w, int count, Collecti
         if (index < 0 || index >= count) return true;
         if (w.startW < w.endW) return index < w.startW || index > w.endW;
         if (w.startW > w.endW) return index > w.endW && index < w.startW;
-        return false;
+        // The ends meet: a window that runs all the way round the data keeps every cell, one of a single index
+        // keeps only that one.
+        return w.end - w.start + 1 < count && index != w.startW;
     };
     std::erase_if(cells, [&](const engine::Ref<iCollectionViewCell>& cell) {
         if (!outside(cell->Index)) return false;

@@ -69,6 +69,9 @@ TEST_F(CollectionWindows, CellsThatLeaveTheWindowAreTakenAgainBeforeNewOnesAreMa
     }
     EXPECT_LE(pool->m_pools["UICellCover"].size(), made + 1) << "at most the one more that the window's end holds";
     EXPECT_EQ(IndicesOf(cells), Span(1, 5));
+    layout.m_maxCells = 1;
+    layout.Layout(items, cells);
+    EXPECT_EQ(IndicesOf(cells), Span(3, 3)) << "a window of one index frees the others";
 }
 
 TEST_F(CollectionWindows, TheCellPoolFreesCellsBareAndRefusesUnknownNames) {
