@@ -28,7 +28,7 @@ void UICollectionView::Describe(engine::ClassBuilder<UICollectionView>& c) {
 }
 
 void UICollectionView::Init(iCollectionViewCell* cell) {
-    m_cell = cell;
+    m_cell = engine::Ref<iCollectionViewCell>(cell);
     m_prevLayout = m_layout;
     CollectionEventHandler onClick(this, &UICollectionView::OnCellClickEvent);
     if (m_layout) m_layout->RegisterCell(cell, onClick);
@@ -51,7 +51,7 @@ void UICollectionView::SetData(UIListItems data) {
 
 void UICollectionView::SetLayout(CollectionViewLayout* layout) {
     if (!layout) return;
-    layout->RegisterCell(m_cell, CollectionEventHandler(this, &UICollectionView::OnCellClickEvent));
+    layout->RegisterCell(m_cell.Get(), CollectionEventHandler(this, &UICollectionView::OnCellClickEvent));
     if (m_layout) layout->CurrentIndex = m_layout->CurrentIndex;
     m_prevLayout = m_layout;
     m_layout = engine::Ref<CollectionViewLayout>(layout);

@@ -30,7 +30,8 @@ public:
     engine::LayerMask m_inputDragLayer;
     /// The camera for a mouse drag's hit test; the main camera when none.
     engine::Ref<engine::Camera> m_inputCamera;
-    iCollectionViewCell* m_cell = nullptr;
+    /// The cell template, set by Init.
+    engine::Ref<iCollectionViewCell> m_cell;
     engine::Ref<CollectionViewLayout> m_layout;
     /// A tapped cell becomes the current one.
     bool m_tapSelectEnabled = true;
