@@ -28,17 +28,40 @@ constexpr const char* kCoin = "Common/UI/Icon/IconCoin";
 constexpr int kSegmentFontSize = 56;
 constexpr int kDotPages = 5;
 constexpr int kDotShown = 2;
-constexpr int kCoins = 7;
-constexpr float kCoinSpacing = 1.6f;
-constexpr float kCoinArc = 0.9f;
+constexpr int kCoins = 5;
+constexpr float kCoinSpacing = 1.5f;
+constexpr float kCoinArc = 0.6f;
+constexpr float kCoinDistance = 14;
 
-/// A page of the tab bar: the sample card with its own title.
+/// The screens' background over the whole of `parent` (the main canvas when none), for a view to stand on.
+engine::GameObject& Board(const char* name, engine::GameObject* parent = nullptr) {
+    if (!parent) parent = UIRoot::MainCanvas();
+    engine::GameObject& board = parent->scene().Create(name, parent);
+    board.MakeRect();
+    board.SetAnchors({0, 0}, {1, 1});
+    board.SetOffsetMin({0, 0});
+    board.SetOffsetMax({0, 0});
+    engine::GameObject& picture = board.scene().Create("Bg", &board);
+    picture.MakeRect();
+    auto texture = TextureCache::main().Load(kBackground);
+    picture.AddComponent<engine::Image>()->SetSprite(engine::Sprite::Whole(texture));
+    if (texture) {
+        picture.SetSizeDelta({texture->width(), texture->height()});
+        CoverCanvas(picture, {texture->width(), texture->height()});
+        // Centred on the board, which may not be laid out over the canvas yet.
+        picture.SetAnchoredPosition({0, 0});
+    }
+    return board;
+}
+
+/// A page of the tab bar: the sample card with its own title, on the screens' background.
 class KitPage : public UIViewController {
 public:
     std::string keyTitle;
 
     void ViewDidLoad() override {
         UIViewController::ViewDidLoad();
+        Board("Bg", objController.Get());
         UISample* card = CreateView<UISample>(LoadViewPrefabByKey(SampleViewController::kPrefabKey));
         if (!card) return;
         if (engine::GameObject* title = card->object().Find("Card/Title")) {
@@ -61,22 +84,6 @@ constexpr Tab kTabs[] = {{"BtnHome", "Common/UI/Icon/IconHome"},
                          {"HomeBtnPlay", "Common/UI/Icon/IconPlay"},
                          {"STR_SETTING", "Common/UI/Icon/IconSetting"}};
 constexpr const char* kSegments[] = {"Score", "Combo", "Step"};
-
-/// The screens' background over the whole canvas, for a view to stand on.
-engine::GameObject& Board(const char* name) {
-    engine::GameObject* canvas = UIRoot::MainCanvas();
-    engine::GameObject& board = canvas->scene().Create(name, canvas);
-    board.MakeRect();
-    board.SetAnchors({0, 0}, {1, 1});
-    board.SetOffsetMin({0, 0});
-    board.SetOffsetMax({0, 0});
-    engine::GameObject& picture = board.scene().Create("Bg", &board);
-    picture.MakeRect();
-    auto texture = TextureCache::main().Load(kBackground);
-    picture.AddComponent<engine::Image>()->SetSprite(engine::Sprite::Whole(texture));
-    if (texture) CoverCanvas(picture, {texture->width(), texture->height()});
-    return board;
-}
 
 template <class T>
 T* PlaceOnBoard(const char* boardName, const char* prefabPath) {
@@ -132,7 +139,7 @@ MeshTexture* ShowKitMeshTexture() {
     engine::Camera* camera = UIRoot::MainCamera();
     if (!world || !camera) return nullptr;
     engine::GameObject& object = world->scene().Create("KitMeshTexture", world);
-    object.SetPosition(camera->object().position() + camera->object().rotation() * glm::vec3(0, 0, 10));
+    object.SetPosition(camera->object().position() + camera->object().rotation() * glm::vec3(0, 0, kCoinDistance));
     object.SetRotation(camera->object().rotation());
     auto* coins = object.AddComponent<MeshTexture>();
     coins->listPoint.clear();

@@ -65,8 +65,8 @@ private:
 class UISegment : public UIView, public ISegmentItemDelegate {
 public:
     static constexpr const char* kFontName = "Arial";
-    /// The space between two items, in canvas units.
-    static constexpr float kItemSpacing = 10;
+    /// The space between two titles, in canvas units: room for the margins of their plates and a gap.
+    static constexpr float kItemSpacing = 64;
 
     engine::Ref<engine::GameObject> objContent;
     CellTemplate segmentItem;
