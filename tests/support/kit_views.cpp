@@ -38,9 +38,7 @@ engine::GameObject& Board(const char* name, engine::GameObject* parent = nullptr
     if (!parent) parent = UIRoot::MainCanvas();
     engine::GameObject& board = parent->scene().Create(name, parent);
     board.MakeRect();
-    board.SetAnchors({0, 0}, {1, 1});
-    board.SetOffsetMin({0, 0});
-    board.SetOffsetMax({0, 0});
+    UIViewController::Stretch(board);
     engine::GameObject& picture = board.scene().Create("Bg", &board);
     picture.MakeRect();
     auto texture = TextureCache::main().Load(kBackground);

@@ -7,14 +7,6 @@
 using engine::GameObject;
 using engine::Log;
 
-namespace {
-void Stretch(GameObject& object) {
-    object.SetAnchors({0, 0}, {1, 1});
-    object.SetOffsetMin({0, 0});
-    object.SetOffsetMax({0, 0});
-}
-}  // namespace
-
 void TabBarViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
     GameObject& controllerObject = *objController;
