@@ -118,7 +118,9 @@ TEST(CoinShop, EveryPickInTheSharePickerCreditsFiveCoinsAgain) {
     int start = Gold(app);
     app.Click("UICellItemBase.OnItemClick", 2);
     app.Wait(kStarted);
-    ASSERT_EQ(app.Find("UIShare").size(), 1u) << "the share picker opens over the shop";
+    app.PassParentGate();
+    app.Wait(kStarted);
+    ASSERT_EQ(app.Find("UIShare").size(), 1u) << "the share picker opens over the shop, behind the gate";
     // A pick as the picker hands it on; the picker stays open for another.
     ItemInfo email;
     email.source = "email";

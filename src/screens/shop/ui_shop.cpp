@@ -135,9 +135,7 @@ void UIShop::OnUICommentDidClick() {
 }
 
 void UIShop::ShowShare() {
-    ShareViewController& picker = ShareViewController::main();
-    picker.callBackClick = OnUIShareDidClickDelegate(this, &UIShop::OnUIShareDidClick);
-    picker.Show(nullptr, nullptr);
+    ShareViewController::ShowPickerGated(OnUIShareDidClickDelegate(this, &UIShop::OnUIShareDidClick));
 }
 
 void UIShop::OnUIShareDidClick(const ItemInfo& item) {
