@@ -349,6 +349,30 @@ TEST(CloudRes, TheSpeedWaitsForTimeToPassAndFallsWhileTheBytesStall) {
     EXPECT_TRUE(recorder.error.empty());
 }
 
+TEST(CloudRes, ALengthPastTwoGibibytesIsKeptWholeAndSmallOnesStayNumbers) {
+    constexpr int64_t kHuge = 3LL * 1024 * 1024 * 1024;
+    struct Case {
+        int64_t announced;
+        bool storedAsNumber;  // as stored files have always held it
+    };
+    for (Case c : {Case{kHuge, false}, Case{50000, true}}) {
+        SCOPED_TRACE(c.announced);
+        PackFixture pack(std::vector<std::string>{});
+        pack.server.CutShort("/pack.zip", static_cast<size_t>(c.announced), 20000);
+        AppRun app(pack.Options());
+        Recorder recorder;
+        FileDownload download;
+        download.iDelegate = &recorder;
+        download.Download(pack.server.Url("/pack.zip"), (pack.data.path() / "pack.zip").string());
+        ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.speeds.empty(); }));
+        EXPECT_EQ(download.lengthByte, c.announced);
+        EXPECT_EQ(download.downloadPercent, static_cast<int>(100 * download.downloadByte / c.announced));
+        EXPECT_EQ(app.Prefs()[FileDownload::KEY_LENGTH].is_number(), c.storedAsNumber);
+        ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.error.empty(); }));
+        EXPECT_EQ(download.fault, FileDownload::Fault::Connection) << "the reply ended short";
+    }
+}
+
 TEST(CloudRes, AFailureSpeaksThePlayersLanguageAndFollowsAChange) {
     constexpr int kEnglish = 10;
     PackFixture pack;
