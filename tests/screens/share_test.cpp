@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST(SharePicker, ListsTheConfiguredPlatformsFourToARow) {
     EXPECT_EQ(app.Find("UICellBase").size(), 2u);
     EXPECT_EQ(app.Find("UIShareCellItem").size(), 8u);
     EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(SharePicker, AShortRowStandsInTheMiddleAtTheSizeOfAFullOne) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        AppRun app({.width = width, .height = height});
+        ToHome(app);
+        OpenPicker(app);
+        // The shipped game shares by e-mail and message alone.
+        auto items = app.Find("UIShareCellItem");
+        ASSERT_EQ(items.size(), 2u);
+        float left = items[0]["rect"][0].get<float>();
+        float right = items[1]["rect"][0].get<float>() + items[1]["rect"][2].get<float>();
+        EXPECT_NEAR((left + right) / 2, width / 2.0f, 2);
+        float fullRowItem = (static_cast<float>(width) - 80 - 3 * 10) / 4;  // the list's insets and gaps
+        EXPECT_NEAR(items[0]["rect"][2].get<float>(), fullRowItem, 2);
+    }
 }
 
 TEST(SharePicker, APickSharesTheAppsLinkAndLeavesThePickerOpen) {
