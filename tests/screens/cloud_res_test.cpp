@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -267,14 +268,30 @@ struct Recorder : IFileDownloadDelegate {
     void OnFileDownloadDidFail(FileDownload&, const std::string& why) override { error = why; }
 };
 
-TEST(CloudRes, AFullDiskFailsTheDownloadAndTheUnpackAsAWriteFault) {
-    PackFixture pack(std::vector<std::string>{});
-    pack.server.Reply("/big.zip", 200, std::string(100000, 'b'));
-    AppRun app(pack.Options());
+/// One download from the loopback host on its own, outside the download screen, heard by a Recorder.
+struct LoneDownload {
+    /// Starts the app and the download of `path`, which the test has served, into `target` (else the run's data).
+    void Start(const std::string& path, std::string target = "") {
+        app = std::make_unique<AppRun>(pack.Options());
+        download.iDelegate = &recorder;
+        download.Download(pack.server.Url(path), target.empty() ? (pack.data.path() / "pack.zip").string() : target);
+    }
+
+    PackFixture pack{std::vector<std::string>{}};
+    std::unique_ptr<AppRun> app;
     Recorder recorder;
+    // Last, so that it goes first, while the app still runs.
     FileDownload download;
-    download.iDelegate = &recorder;
-    download.Download(pack.server.Url("/big.zip"), "/dev/full");  // every write fails, as on a full disk
+};
+
+TEST(CloudRes, AFullDiskFailsTheDownloadAndTheUnpackAsAWriteFault) {
+    LoneDownload lone;
+    lone.pack.server.Reply("/big.zip", 200, std::string(100000, 'b'));
+    lone.Start("/big.zip", "/dev/full");  // every write fails, as on a full disk
+    AppRun& app = *lone.app;
+    PackFixture& pack = lone.pack;
+    Recorder& recorder = lone.recorder;
+    FileDownload& download = lone.download;
     ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.error.empty() || recorder.finished > 0; }));
     EXPECT_EQ(recorder.finished, 0);
     EXPECT_THAT(recorder.error, HasSubstr("cannot write /dev/full"));
@@ -300,13 +317,13 @@ TEST(CloudRes, AFullDiskFailsTheDownloadAndTheUnpackAsAWriteFault) {
 }
 
 TEST(CloudRes, TheSpeedWaitsForTimeToPassAndFallsWhileTheBytesStall) {
-    PackFixture pack(std::vector<std::string>{});
-    pack.server.Chunks("/slow.zip", {std::string(60000, 'a'), std::string(60000, 'b')});
-    AppRun app(pack.Options());
-    Recorder recorder;
-    FileDownload download;
-    download.iDelegate = &recorder;
-    download.Download(pack.server.Url("/slow.zip"), (pack.data.path() / "slow.zip").string());
+    LoneDownload lone;
+    lone.pack.server.Chunks("/slow.zip", {std::string(60000, 'a'), std::string(60000, 'b')});
+    lone.Start("/slow.zip");
+    AppRun& app = *lone.app;
+    support::LoopbackServer& server = lone.pack.server;
+    Recorder& recorder = lone.recorder;
+    FileDownload& download = lone.download;
     ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.speeds.empty(); }));
     // The first bytes came no later than a frame after the headers: a speed there would be a guess, or 0.
     int64_t sinceHeaders = Common::GetCurrentTimeMs() - download.tickDownloadStart;
@@ -338,7 +355,7 @@ TEST(CloudRes, TheSpeedWaitsForTimeToPassAndFallsWhileTheBytesStall) {
     EXPECT_EQ(download.status, FileDownload::STATUS_ABORTED);
     EXPECT_FALSE(download.IsRunning());
     size_t reports = recorder.speeds.size();
-    pack.server.Ack();
+    server.Ack();
     for (int frame = 0; frame < 30; ++frame) {
         download.Poll();
         app.Frame();
@@ -357,13 +374,12 @@ TEST(CloudRes, ALengthPastTwoGibibytesIsKeptWholeAndSmallOnesStayNumbers) {
     };
     for (Case c : {Case{kHuge, false}, Case{50000, true}}) {
         SCOPED_TRACE(c.announced);
-        PackFixture pack(std::vector<std::string>{});
-        pack.server.CutShort("/pack.zip", static_cast<size_t>(c.announced), 20000);
-        AppRun app(pack.Options());
-        Recorder recorder;
-        FileDownload download;
-        download.iDelegate = &recorder;
-        download.Download(pack.server.Url("/pack.zip"), (pack.data.path() / "pack.zip").string());
+        LoneDownload lone;
+        lone.pack.server.CutShort("/pack.zip", static_cast<size_t>(c.announced), 20000);
+        lone.Start("/pack.zip");
+        AppRun& app = *lone.app;
+        Recorder& recorder = lone.recorder;
+        FileDownload& download = lone.download;
         ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.speeds.empty(); }));
         EXPECT_EQ(download.lengthByte, c.announced);
         EXPECT_EQ(download.downloadPercent, static_cast<int>(100 * download.downloadByte / c.announced));
