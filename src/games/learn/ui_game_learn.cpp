@@ -19,8 +19,10 @@ constexpr glm::vec2 kCardLandscape{1040, 860};
 // Room kept above the card for the top buttons, and below it (portrait) for the row of buttons.
 constexpr float kTopRoom = 230;
 constexpr float kRowRoom = 330;
-// Landscape: room on each side of the card for the previous and next buttons.
+// Landscape: room on each side of the card for the buttons, and where they stand from its middle.
 constexpr float kSideRoom = 300;
+constexpr float kArrowLift = 140;
+constexpr float kSpeakerDrop = 200;
 // Where the picture and the texts sit on the card, from its centre, per orientation.
 struct CardPlaces {
     float pictureY, pictureSide, titleY, titleHeight, pinyinY;
@@ -159,12 +161,12 @@ void UIGameLearn::LayOut() {
 
 void UIGameLearn::LayOutButtons(bool isLandscape, engine::Rect view, engine::Rect card) {
     if (isLandscape) {
-        float sideX = card.x - kSideRoom / 2;
+        // The arrows stand in the columns beside the card; the speaker below the right one, where a thumb finds it.
+        float columnX = (card.x - view.width / 2) / 2;
         float middleY = card.y + card.height / 2;
-        Place(btnPre.Get(), {sideX, middleY});
-        Place(btnNext.Get(), {-sideX, middleY});
-        // The speaker sits on the card's lower right corner, where a thumb finds it.
-        Place(btnPlay.Get(), {card.x + card.width - kEdgeMargin, card.y + kEdgeMargin});
+        Place(btnPre.Get(), {columnX, middleY + kArrowLift});
+        Place(btnNext.Get(), {-columnX, middleY + kArrowLift});
+        Place(btnPlay.Get(), {-columnX, middleY - kSpeakerDrop});
         return;
     }
     float rowY = std::max(card.y - kRowRoom / 2, -view.height / 2 + kRowRoom / 2);

@@ -11,6 +11,7 @@
 #include "games/learn/ui_game_item_list.h"
 #include "games/learn/ui_game_learn.h"
 #include "support/log_capture.h"
+#include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
 
 namespace ladder::testing {
