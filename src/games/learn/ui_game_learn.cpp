@@ -4,6 +4,7 @@
 
 #include "app/core/device.h"
 #include "app/language/language.h"
+#include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "games/learn/game_learn_data.h"
 #include "games/learn/ui_game_item_list.h"
@@ -28,7 +29,7 @@ struct CardPlaces {
     float pictureY, pictureSide, titleY, titleHeight, pinyinY;
 };
 constexpr CardPlaces kPlacesPortrait{130, 660, -310, 170, -440};
-constexpr CardPlaces kPlacesLandscape{90, 560, -305, 170, 0};
+constexpr CardPlaces kPlacesLandscape{100, 540, -285, 150, 0};
 
 void Place(engine::GameObject* obj, glm::vec2 pos) {
     if (obj) obj->SetAnchoredPosition(pos);
@@ -67,6 +68,16 @@ void UIGameLearn::Awake() {
 void UIGameLearn::Start() {
     UIGameBase::Start();
     LayOut();
+}
+
+void UIGameLearn::Update() {
+    engine::Input& input = run().system<engine::Input>();
+    bool isLeft = input.GetKeyDown("left"), isRight = input.GetKeyDown("right"), isSpace = input.GetKeyDown("space");
+    // Only a pressed key asks whether the keys are ours, as asking walks the screens.
+    if (!(isLeft || isRight || isSpace) || !HasTheKeys() || !infoItem) return;
+    if (isLeft) OnClickBtnPre();
+    if (isRight) OnClickBtnNext();
+    if (isSpace) OnClickBtnPlay();
 }
 
 void UIGameLearn::UpdateItem() {

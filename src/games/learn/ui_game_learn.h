@@ -4,7 +4,8 @@
 /// every card to choose from, and the text button hides the name (so a child can guess it).
 ///
 /// Not the cards (game_learn_data.h) nor the list pop-up (ui_game_item_list.h). Back and the back key pop the
-/// screen, as on every game view. With no cards to show, only the way back and a short notice remain.
+/// screen, as on every game view. On a keyboard the arrow keys step and Space speaks, while nothing is open over the
+/// screen. With no cards to show, only the way back and a short notice remain.
 ///
 ///     "UIGameLearn": {"textTitle": "@Card/Title", "textPinyin": "@Card/Pinyin", "imageItem": "@Card/Picture", ...}
 
@@ -49,6 +50,7 @@ public:
     static void Describe(engine::ClassBuilder<UIGameLearn>& c);
     void Awake() override;
     void Start() override;
+    void Update() override;
     void LayOut() override;
     void UpdateLanguage() override;
 

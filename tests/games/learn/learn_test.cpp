@@ -91,6 +91,21 @@ TEST(Learn, CardsStepBothWaysAndWrapRound) {
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
+TEST(Learn, TheArrowKeysStepButNotUnderTheList) {
+    LearnFixture learn;
+    AppRun app(learn.Options());
+    LearnFixture::Open(app);
+    app.Key("right");
+    EXPECT_EQ(GameLearnData::main().indexItem, 1);
+    app.Key("left");
+    app.Key("left");
+    EXPECT_EQ(GameLearnData::main().indexItem, GameLearnData::main().GetTotal() - 1);
+    app.Click("UIGameLearn.OnClickBtnList");
+    app.Wait(LearnFixture::kStep);
+    app.Key("right");
+    EXPECT_EQ(GameLearnData::main().indexItem, GameLearnData::main().GetTotal() - 1) << "the list has the keys";
+}
+
 TEST(Learn, ThePictureFlipsAsTheCardChanges) {
     LearnFixture learn;
     AppRun app(learn.Options());

@@ -150,8 +150,8 @@ def bird():
 def fish():
     return "".join([
         path("M360 256L440 186Q452 256 440 326Z", "#FF8F3A"),
+        path("M214 176Q250 100 318 176Z", "#FF8F3A", stroke_width=10),
         ellipse(242, 256, 150, 100, "#FFA94A"),
-        path("M232 160Q262 110 312 176Z", "#FF8F3A", stroke_width=10),
         line("M250 170Q230 256 250 342M300 180Q282 256 300 332", 10, "#F2803A"),
         dot(164, 236, 17), dot(170, 230, 6, "#FFFFFF"), smile(136, 282, 18, 8, 8),
         circle(120, 140, 18, "#CDEFFF", stroke_width=8), circle(86, 96, 11, "#CDEFFF", stroke_width=7),
