@@ -59,12 +59,7 @@ void UIGameItemListTable::ShowCurrent() {
 }
 
 void UIGameItemListTable::OnCellItemDidClick(UICellItemBase* item) {
-    for (engine::GameObject* above = object().parent(); above; above = above->parent()) {
-        if (auto* list = above->GetComponent<UIGameItemList>()) {
-            list->OnCellItemDidClick(item);
-            return;
-        }
-    }
+    if (auto* list = object().GetComponentInParent<UIGameItemList>()) list->OnCellItemDidClick(item);
 }
 
 void UIGameItemList::Describe(engine::ClassBuilder<UIGameItemList>& c) {

@@ -28,6 +28,14 @@ std::string SpeechTone() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+support::LoopbackReply TokenGranted() {
+    return {200, std::string(R"({"access_token": ")") + kToken + "\"}"};
+}
+
+support::LoopbackReply Tone(const std::string& tone) {
+    return {200, tone, {}, "audio/mpeg"};
+}
+
 int64_t EffectsStarted(AppRun& app) {
     return app.run().EnsureSystem<engine::Audio>().device.EffectsStarted();
 }
@@ -41,8 +49,7 @@ struct SpeechService {
         learn.server.Handle(kTokenPath, [](const support::LoopbackRequest& request) {
             bool good = request.Param("grant_type") == "client_credentials" &&
                         request.Param("client_id") == kClientId && request.Param("client_secret") == kSecret;
-            return good ? support::LoopbackReply{200, std::string(R"({"access_token": ")") + kToken + "\"}"}
-                        : support::LoopbackReply{401, "bad client"};
+            return good ? TokenGranted() : support::LoopbackReply{401, "bad client"};
         });
         learn.server.Handle(kAudioPath, [this, tone](const support::LoopbackRequest& request) {
             bool good = request.Param("lan") == "zh" && request.Param("cuid") == "skyladder" &&
@@ -50,7 +57,7 @@ struct SpeechService {
             std::lock_guard lock(mutex);
             if (!good) return support::LoopbackReply{400, "bad query"};
             spoken.push_back(request.Param("tex"));
-            return support::LoopbackReply{200, tone, {}, "audio/mpeg"};
+            return Tone(tone);
         });
     }
     std::vector<std::string> Spoken() {
@@ -133,12 +140,10 @@ TEST(Speech, NeitherTheSecretNorTheTokenReachesTheLog) {
         // Failing replies that echo what they were sent, as some servers do.
         learn.server.Handle(kTokenPath, [c](const support::LoopbackRequest& request) {
             std::string echo = "client_secret=" + request.Param("client_secret");
-            return c.tokenStatus == 200
-                       ? support::LoopbackReply{200, std::string(R"({"access_token": ")") + kToken + "\"}"}
-                       : support::LoopbackReply{c.tokenStatus, echo};
+            return c.tokenStatus == 200 ? TokenGranted() : support::LoopbackReply{c.tokenStatus, echo};
         });
         learn.server.Handle(kAudioPath, [c, tone](const support::LoopbackRequest& request) {
-            return c.audioStatus == 200 ? support::LoopbackReply{200, tone, {}, "audio/mpeg"}
+            return c.audioStatus == 200 ? Tone(tone)
                                         : support::LoopbackReply{c.audioStatus, "no such tok " + request.Param("tok")};
         });
         AppRun app(learn.Options());
