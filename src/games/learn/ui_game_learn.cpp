@@ -71,6 +71,8 @@ void UIGameLearn::Start() {
 }
 
 void UIGameLearn::Update() {
+    engine::Rect view = object().localRect();
+    if (glm::vec2(view.width, view.height) != laidOut_) LayOut();
     engine::Input& input = run().system<engine::Input>();
     bool isLeft = input.GetKeyDown("left"), isRight = input.GetKeyDown("right"), isSpace = input.GetKeyDown("space");
     // Only a pressed key asks whether the keys are ours, as asking walks the screens.
@@ -146,6 +148,7 @@ void UIGameLearn::LayOut() {
     UIGameBase::LayOut();
     engine::Rect view = object().localRect();
     if (view.width <= 0 || view.height <= 0 || !objCard) return;
+    laidOut_ = {view.width, view.height};
     bool isLandscape = view.width > view.height;
     glm::vec2 design = isLandscape ? kCardLandscape : kCardPortrait;
     glm::vec2 room = isLandscape ? glm::vec2(view.width - 2 * kSideRoom, view.height - kTopRoom - kEdgeMargin)

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/sequence.h"
@@ -50,6 +52,8 @@ public:
     static void Describe(engine::ClassBuilder<UIGameLearn>& c);
     void Awake() override;
     void Start() override;
+    /// Lays the card out again when the view changes size (a screen pushed over the home is not part of the root's
+    /// layout pass), and takes the keys.
     void Update() override;
     void LayOut() override;
     void UpdateLanguage() override;
@@ -70,4 +74,6 @@ private:
     void LayOutButtons(bool isLandscape, engine::Rect view, engine::Rect card);
 
     engine::Tween flipTween_;
+    /// The view's size at the last layout.
+    glm::vec2 laidOut_{0, 0};
 };

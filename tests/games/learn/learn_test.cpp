@@ -121,12 +121,22 @@ TEST(Learn, ThePictureFlipsAsTheCardChanges) {
     EXPECT_NEAR(euler.y, 0, 0.5);
 }
 
-TEST(Learn, LandscapePutsTheReadingBesideTheName) {
+TEST(Learn, LandscapePutsTheReadingBesideTheNameAlsoAfterATurn) {
     LearnFixture learn;
     AppRun app(learn.Options(1920, 1080));
     LearnFixture::Open(app);
     EXPECT_TRUE(LearnFixture::Shows(app, "Cat(xiǎo māo)"));
     EXPECT_THAT(app.Texts(), Not(Contains("xiǎo māo")));
+
+    app.Resize(1080, 1920);
+    app.Wait(0.5);
+    EXPECT_TRUE(LearnFixture::Shows(app, "Cat"));
+    EXPECT_TRUE(LearnFixture::Shows(app, "xiǎo māo"));
+    app.Resize(1920, 1080);
+    app.Wait(0.5);
+    app.Click("UIGameLearn.OnClickBtnNext");
+    app.Wait(0.5);
+    EXPECT_TRUE(LearnFixture::Shows(app, "Dog(xiǎo gǒu)")) << "the buttons follow the turn";
 }
 
 TEST(Learn, ACardChosenFromTheListIsShownAndMarkedNextTime) {
