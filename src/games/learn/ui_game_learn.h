@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> btnPre;
     engine::Ref<engine::GameObject> btnPlay;
     engine::Ref<engine::GameObject> btnNext;
-    /// The buttons that need cards: list, text and the row above.
+    /// The list button beside the title, which needs cards as the ones above do.
     engine::Ref<engine::GameObject> objTools;
     /// Shown instead of the card when there are no cards.
     engine::Ref<engine::GameObject> objEmpty;
