@@ -70,6 +70,8 @@ public:
 
     static void Describe(engine::ClassBuilder<UISkinCellItem>& c);
     void Start() override;
+    /// The picture and its plate are squares that fill most of the cell.
+    void LayOut() override;
     /// Shows the picture of the skin at `index`; the list is not read (the cell reads `SkinData`).
     void UpdateItem(const UIListItems& list) override;
     void CellSwitchDidClick();
