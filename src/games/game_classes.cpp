@@ -16,6 +16,9 @@
 #include "games/frame/game_base.h"
 #include "games/frame/ui_game_base.h"
 #include "games/frame/ui_game_ladder.h"
+#include "games/ladder/game_ladder.h"
+#include "games/ladder/ui_hand.h"
+#include "games/ladder/ui_ladder.h"
 
 void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameBase>("UIGameBase");
@@ -36,4 +39,11 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<SkyboxController>("SkyboxController");
     registry.Add<AudioManager>("AudioManager");
     registry.Add<CloudField>("CloudField");
+    registry.Add<GameLadder>("GameLadder");
+    registry.Add<GameCameraControl>("GameCameraControl");
+    registry.Add<UIHand>("UIHand");
+    registry.Add<UIHandItem>("UIHandItem");
+    registry.Add<UILadder>("UILadder");
+    registry.Add<UILadderItem>("UILadderItem");
+    registry.Add<UILadderSide>("UILadderSide");
 }

@@ -33,6 +33,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void LayOut() override;
     void UpdateLevel(int level) override;
 
@@ -43,6 +44,9 @@ public:
 
 private:
     bool NearEdge(glm::vec2 pointer) const;
+    /// Where the main camera stood before this scene posed it; the screens after the game get it back.
+    glm::vec3 cameraPositionBefore_{0};
+    glm::quat cameraRotationBefore_{1, 0, 0, 0};
 };
 
 class GameCameraControl : public engine::Component, public SceneMain<GameCameraControl> {
