@@ -5,6 +5,7 @@
 #include "app/core/common.h"
 #include "app/core/script_base.h"
 #include "app/resources/prefab_cache.h"
+#include "app/shell/app_scene_base.h"
 #include "engine/input/input.h"
 #include "engine/render/world.h"
 #include "engine/scene/log.h"
@@ -35,6 +36,10 @@ void GameLadder::Describe(engine::ClassBuilder<GameLadder>& c) {
 void GameLadder::Awake() {
     GameBase::Awake();
     SetMain(this);
+    // The scene brings its own sun, placed for a camera that looks up at the rungs from below.
+    if (AppSceneBase* root = AppSceneBase::main(); root && root->lightMain) {
+        root->lightMain->object().SetActive(false);
+    }
     if (engine::Camera* cam = mainCam()) {
         cameraPositionBefore_ = cam->object().position();
         cameraRotationBefore_ = cam->object().rotation();
@@ -55,6 +60,7 @@ void GameLadder::Start() {
 
 void GameLadder::OnDestroy() {
     GameBase::OnDestroy();
+    if (AppSceneBase* root = AppSceneBase::main(); root && root->lightMain) root->lightMain->object().SetActive(true);
     if (engine::Camera* cam = mainCam()) {
         cam->object().SetPosition(cameraPositionBefore_);
         cam->object().SetRotation(cameraRotationBefore_);
