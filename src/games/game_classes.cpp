@@ -15,7 +15,10 @@
 #include "games/climb/step_sc.h"
 #include "games/frame/game_base.h"
 #include "games/frame/ui_game_base.h"
+#include "games/frame/ui_game_finish_pop.h"
 #include "games/frame/ui_game_ladder.h"
+#include "games/frame/ui_pop_menu_game_option.h"
+#include "games/frame/ui_ready.h"
 
 void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameBase>("UIGameBase");
@@ -36,4 +39,10 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<SkyboxController>("SkyboxController");
     registry.Add<AudioManager>("AudioManager");
     registry.Add<CloudField>("CloudField");
+    registry.Add<UIReady>("UIReady");
+    registry.Add<UIPlay>("UIPlay");
+    registry.Add<UIPopMenuGameOption>("UIPopMenuGameOption");
+    registry.Add<UIGameFinishPop>("UIGameFinishPop");
+    registry.Add<UIGameWin>("UIGameWin");
+    registry.Add<UIGameFail>("UIGameFail");
 }

@@ -101,8 +101,12 @@ void UISkin::OnCellItemDidClick(UICellItemBase* item) {
     UIHand* hands = UIHand::main();
     if (!hands) return;
     switch (SkinData::main().type) {
-        case SkinData::Type::Left: hands->UpdateSkinLeft(idx); break;
-        case SkinData::Type::Right: hands->UpdateSkinRight(idx); break;
+        case SkinData::Type::Left:
+            hands->UpdateSkinLeft(idx);
+            break;
+        case SkinData::Type::Right:
+            hands->UpdateSkinRight(idx);
+            break;
         case SkinData::Type::Both:
             hands->UpdateSkinLeft(idx);
             hands->UpdateSkinRight(idx);
