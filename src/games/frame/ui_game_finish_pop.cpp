@@ -103,7 +103,7 @@ void UIGameFail::OnClickBtnRevive() {
     if (isClosing()) return;
     if (!AppVersion::appCheckHasFinished()) {
         Close();
-        Restart();
+        GameManager::main().GotoPlayAgain();
         return;
     }
     if (AdKitCommon* ads = AdKitCommon::main()) {
