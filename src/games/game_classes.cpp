@@ -15,7 +15,10 @@
 #include "games/climb/step_sc.h"
 #include "games/frame/game_base.h"
 #include "games/frame/ui_game_base.h"
+#include "games/frame/ui_game_finish_pop.h"
 #include "games/frame/ui_game_ladder.h"
+#include "games/frame/ui_pop_menu_game_option.h"
+#include "games/frame/ui_ready.h"
 #include "games/ladder/game_ladder.h"
 #include "games/ladder/ui_hand.h"
 #include "games/ladder/ui_ladder.h"
@@ -46,4 +49,10 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UILadder>("UILadder");
     registry.Add<UILadderItem>("UILadderItem");
     registry.Add<UILadderSide>("UILadderSide");
+    registry.Add<UIReady>("UIReady");
+    registry.Add<UIPlay>("UIPlay");
+    registry.Add<UIPopMenuGameOption>("UIPopMenuGameOption");
+    registry.Add<UIGameFinishPop>("UIGameFinishPop");
+    registry.Add<UIGameWin>("UIGameWin");
+    registry.Add<UIGameFail>("UIGameFail");
 }

@@ -103,7 +103,7 @@ void UIGameFail::OnClickBtnRevive() {
     if (isClosing()) return;
     if (!AppVersion::appCheckHasFinished()) {
         Close();
-        Restart();
+        GameManager::main().GotoPlayAgain();
         return;
     }
     if (AdKitCommon* ads = AdKitCommon::main()) {
@@ -126,8 +126,8 @@ void UIGameFail::ShowVideoFail() {
     const Language& language = Language::main();
     ViewAlertManager::main().ShowFull(
         language.GetString("STR_UIVIEWALERT_TITLE_VIDEO_FAIL"), language.GetString("STR_UIVIEWALERT_MSG_VIDEO_FAIL"),
-        language.GetString("STR_UIVIEWALERT_YES_VIDEO_FAIL"), language.GetString("STR_UIVIEWALERT_NO_VIDEO_FAIL"),
-        true, KEYNAME_VIEWALERT_VIDEO_FAIL, OnUIViewAlertFinishedDelegate(this, &UIGameFail::OnUIViewAlertFinished));
+        language.GetString("STR_UIVIEWALERT_YES_VIDEO_FAIL"), language.GetString("STR_UIVIEWALERT_NO_VIDEO_FAIL"), true,
+        KEYNAME_VIEWALERT_VIDEO_FAIL, OnUIViewAlertFinishedDelegate(this, &UIGameFail::OnUIViewAlertFinished));
 }
 
 void UIGameFail::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {

@@ -15,8 +15,8 @@ namespace {
 void OpenPopUp(const char* key) {
     PopUpManager* manager = PopUpManager::main();
     if (!manager) return;
-    manager->ShowByKey<UIViewPop>(key, engine::Delegate<void(UIViewPop*)>(
-                                           manager, [key](UIViewPop*) { Log::Debug(key, " Open "); }));
+    manager->ShowByKey<UIViewPop>(
+        key, engine::Delegate<void(UIViewPop*)>(manager, [key](UIViewPop*) { Log::Debug(key, " Open "); }));
 }
 
 void SetNumber(UIText* label, const std::string& prefix, int value) {

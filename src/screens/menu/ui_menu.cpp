@@ -1,5 +1,8 @@
 #include "screens/menu/ui_menu.h"
 
+#include "games/frame/game_manager.h"
+#include "games/frame/game_view_controller.h"
+#include "games/frame/ui_game_base.h"
 #include "ui/touch/ui_touch_event.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
@@ -7,6 +10,27 @@
 void UIMenu::Start() {
     UIViewPop::Start();
     LayOut();
+}
+
+void GameMenuButtons::Describe(engine::ClassBuilder<GameMenuButtons>& c) {
+    c.Handler("OnClickBtnRestart", &GameMenuButtons::OnClickBtnRestart);
+    c.Handler("OnClickBtnHome", &GameMenuButtons::OnClickBtnHome);
+}
+
+bool GameMenuButtons::ClosePopup() {
+    auto* pop = object().GetComponent<UIViewPop>();
+    if (!pop || pop->isClosing()) return false;
+    pop->Close();
+    return true;
+}
+
+void GameMenuButtons::OnClickBtnRestart() {
+    if (ClosePopup()) GameManager::main().GotoPlayAgain();
+}
+
+void GameMenuButtons::OnClickBtnHome() {
+    if (!ClosePopup()) return;
+    if (UIGameBase* game = GameViewController::gameBase()) game->OnClickBtnBack();
 }
 
 void UIGuideGesture::Describe(engine::ClassBuilder<UIGuideGesture>& c) {

@@ -1,7 +1,7 @@
 #pragma once
 /// The tap-ladder game's small pop-ups. `UIMenu` is the in-game menu: its content and buttons are all its
-/// template's. `UIGuideGesture` explains the two gestures: a tap on it turns between the tap explanation and the
-/// swipe explanation, each with its own hand picture.
+/// template's (`GameMenuButtons` answers the ones that leave it). `UIGuideGesture` explains the two gestures: a tap on
+/// it turns between the tap explanation and the swipe explanation, each with its own hand picture.
 ///
 ///     PopUpManager::main()->ShowByKey<UIMenu>("UIMenu");
 ///     PopUpManager::main()->ShowByKey<UIGuideGesture>("UIGuideGesture");
@@ -18,6 +18,20 @@ class UIMenu : public UIViewPop {
 public:
     static void Describe(engine::ClassBuilder<UIMenu>& c) { c.Base<UIViewPop>(); }
     void Start() override;
+};
+
+/// What the in-game menu's template binds its other buttons to: a new game, and back to the screen the game was
+/// opened from. Both close the menu first.
+class GameMenuButtons : public engine::Component {
+public:
+    static void Describe(engine::ClassBuilder<GameMenuButtons>& c);
+
+    void OnClickBtnRestart();
+    void OnClickBtnHome();
+
+private:
+    /// Closes the pop-up this sits on; false when it is already closing.
+    bool ClosePopup();
 };
 
 class UIGuideGesture : public UIViewPop {

@@ -40,8 +40,7 @@ std::shared_ptr<engine::Material> ReadMaterial(const std::string& path) {
     auto material = std::make_shared<engine::Material>(unlit ? engine::ShaderKind::Unlit : engine::ShaderKind::Lit);
     material->SetColor("_Color", engine::Color::Hex(JsonUtil::GetString(*root, "color", "#FFFFFF")).vec());
     const auto gloss = root->find("glossiness");
-    material->SetFloat("_Glossiness",
-                       gloss != root->end() && gloss->is_number() ? gloss->get<float>() : kDefaultGloss);
+    material->SetFloat("_Glossiness", gloss != root->end() && gloss->is_number() ? gloss->get<float>() : kDefaultGloss);
     return material;
 }
 }  // namespace

@@ -15,8 +15,9 @@
 #include "ui/widgets/ui_text.h"
 
 namespace {
-/// The picture's side against the smaller side of its cell.
-constexpr float kPictureShare = 0.86f;
+/// The plate's and the picture's sides against the smaller side of their cell.
+constexpr float kPlateShare = 0.9f;
+constexpr float kPictureShare = 0.8f;
 }  // namespace
 
 // The grid.
@@ -101,8 +102,12 @@ void UISkin::OnCellItemDidClick(UICellItemBase* item) {
     UIHand* hands = UIHand::main();
     if (!hands) return;
     switch (SkinData::main().type) {
-        case SkinData::Type::Left: hands->UpdateSkinLeft(idx); break;
-        case SkinData::Type::Right: hands->UpdateSkinRight(idx); break;
+        case SkinData::Type::Left:
+            hands->UpdateSkinLeft(idx);
+            break;
+        case SkinData::Type::Right:
+            hands->UpdateSkinRight(idx);
+            break;
         case SkinData::Type::Both:
             hands->UpdateSkinLeft(idx);
             hands->UpdateSkinRight(idx);
@@ -139,10 +144,10 @@ void UISkinCellItem::UpdateItem(const UIListItems&) {
 
 void UISkinCellItem::LayOut() {
     UICellItemBase::LayOut();
-    float side = kPictureShare * std::min(width, height);
+    float side = std::min(width, height);
     if (side <= 0) return;
-    if (imageBg) imageBg->object().SetSizeDelta({side, side});
-    if (imageItem) imageItem->object().SetSizeDelta({side, side});
+    if (imageBg) imageBg->object().SetSizeDelta({kPlateShare * side, kPlateShare * side});
+    if (imageItem) imageItem->object().SetSizeDelta({kPictureShare * side, kPictureShare * side});
 }
 
 void UISkinCellItem::CellSwitchDidClick() {
