@@ -27,6 +27,8 @@ constexpr float kHeightShare = 0.6f;
 
 void GameLadder::Describe(engine::ClassBuilder<GameLadder>& c) {
     c.Base<GameBase>();
+    c.Field("fieldOfViewPortrait", &GameLadder::fieldOfViewPortrait);
+    c.Field("fieldOfViewLandscape", &GameLadder::fieldOfViewLandscape);
     c.Field("minSwipeDis", &GameLadder::minSwipeDis);
     c.Field("tapTime", &GameLadder::tapTime);
     c.Handler("Tap", &GameLadder::Tap);
@@ -43,6 +45,7 @@ void GameLadder::Awake() {
     if (engine::Camera* cam = mainCam()) {
         cameraPositionBefore_ = cam->object().position();
         cameraRotationBefore_ = cam->object().rotation();
+        cameraFieldOfViewBefore_ = cam->fieldOfView;
         cam->object().SetPosition(kCameraPosition);
         cam->object().SetLocalEulerAngles(kCameraAngles);
         if (!cam->object().GetComponent<GameCameraControl>()) cam->object().AddComponent<GameCameraControl>();
@@ -64,6 +67,7 @@ void GameLadder::OnDestroy() {
     if (engine::Camera* cam = mainCam()) {
         cam->object().SetPosition(cameraPositionBefore_);
         cam->object().SetRotation(cameraRotationBefore_);
+        cam->fieldOfView = cameraFieldOfViewBefore_;
     }
 }
 
@@ -93,7 +97,16 @@ void GameLadder::Swipe() {
 }
 
 void GameLadder::Update() {
+    FitFieldOfView();
     OnGestureDetect();
+}
+
+void GameLadder::FitFieldOfView() {
+    // Every frame, as the screen may turn while the game is shown.
+    engine::Camera* cam = mainCam();
+    bool landscape = run().screen.width > run().screen.height;
+    float wanted = landscape ? fieldOfViewLandscape : fieldOfViewPortrait;
+    if (cam && wanted > 0) cam->fieldOfView = wanted;
 }
 
 bool GameLadder::NearEdge(glm::vec2 pointer) const {
