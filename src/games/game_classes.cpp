@@ -19,6 +19,9 @@
 #include "games/frame/ui_game_ladder.h"
 #include "games/frame/ui_pop_menu_game_option.h"
 #include "games/frame/ui_ready.h"
+#include "games/ladder/game_ladder.h"
+#include "games/ladder/ui_hand.h"
+#include "games/ladder/ui_ladder.h"
 
 void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameBase>("UIGameBase");
@@ -39,6 +42,13 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<SkyboxController>("SkyboxController");
     registry.Add<AudioManager>("AudioManager");
     registry.Add<CloudField>("CloudField");
+    registry.Add<GameLadder>("GameLadder");
+    registry.Add<GameCameraControl>("GameCameraControl");
+    registry.Add<UIHand>("UIHand");
+    registry.Add<UIHandItem>("UIHandItem");
+    registry.Add<UILadder>("UILadder");
+    registry.Add<UILadderItem>("UILadderItem");
+    registry.Add<UILadderSide>("UILadderSide");
     registry.Add<UIReady>("UIReady");
     registry.Add<UIPlay>("UIPlay");
     registry.Add<UIPopMenuGameOption>("UIPopMenuGameOption");

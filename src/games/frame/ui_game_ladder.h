@@ -65,4 +65,7 @@ public:
     /// A click-up of the screenshot tool: one climb in button control.
     void OnAutoClickClickUp();
     void OnAutoClickClickDown();
+
+private:
+    void PlaceTapLadder();
 };

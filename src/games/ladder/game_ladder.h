@@ -23,6 +23,9 @@ public:
     static constexpr float kEdgeMargin = 160;
     static constexpr float kMinTapSeconds = 0.1f;
 
+    /// The main camera's vertical field of view while the scene is shown, by orientation; 0 leaves it as it is.
+    float fieldOfViewPortrait = 0;
+    float fieldOfViewLandscape = 0;
     std::shared_ptr<const engine::Prefab> uiLadderPrefab;
     glm::vec3 touchPos{0};
     float minSwipeDis = 0;
@@ -33,6 +36,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void LayOut() override;
     void UpdateLevel(int level) override;
 
@@ -43,6 +47,11 @@ public:
 
 private:
     bool NearEdge(glm::vec2 pointer) const;
+    void FitFieldOfView();
+    /// Where the main camera stood before this scene posed it; the screens after the game get it back.
+    glm::vec3 cameraPositionBefore_{0};
+    glm::quat cameraRotationBefore_{1, 0, 0, 0};
+    float cameraFieldOfViewBefore_ = 0;
 };
 
 class GameCameraControl : public engine::Component, public SceneMain<GameCameraControl> {

@@ -16,6 +16,7 @@
 ///                                      "dustEffect": "@HandR/Dust"}}
 
 #include "app/core/singleton.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/world.h"
@@ -71,9 +72,6 @@ public:
     /// After `wait` seconds, the dust of a catch, and a short buzz when `vibrate` is set.
     void playDustEffect(float wait, bool vibrate, bool sound);
 
-    /// The skin list's index that `idx` stands for: itself inside the list, the first skin outside it.
-    static int SkinIndexInList(int idx, int count);
-
 private:
     engine::Sequence WaitToCheck(float time, bool checkOtherHand);
     engine::Sequence DustLater(float wait, bool vibrate);
@@ -103,6 +101,8 @@ public:
     /// Store the hand's skin index (`SkinData`) and dress that hand.
     void UpdateSkinLeft(int idx);
     void UpdateSkinRight(int idx);
+    /// The fall at the end of a game: both hands let go.
+    void LetGo();
 
 private:
     void MarkNextHand();

@@ -7,11 +7,13 @@
 ///
 ///     UILadder::main()->GenerateLadder();   // one more rung on top
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/core/singleton.h"
+#include "engine/scene/prefab.h"
 #include "ui/view/ui_view.h"
 
 struct LadderInfo {
