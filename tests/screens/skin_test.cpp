@@ -55,6 +55,7 @@ TEST(HandSkins, FaultyFilesGiveAnEmptyListAndSpacesLeaveOnlyThePictureKey) {
         EXPECT_EQ(skins.listItem.size(), each.count) << each.text;
         EXPECT_FALSE(skins.MaterialAt(0) && each.count == 0) << each.text;
     }
+    SkinData::main().ParseSkins(cases[0].text, "test");
     const SkinInfo& spaced = SkinData::main().listItem.front();
     EXPECT_EQ(spaced.keyPic, "FrogGreen");
     EXPECT_EQ(spaced.matFilePath, "AppCommon/Material/Frog Green");
@@ -65,6 +66,8 @@ TEST(HandSkins, ABlankFileLeavesTheChooserEmpty) {
     ScratchFolder overlay;
     overlay.Write(kSkinFile, "   ");
     AppRun app({.overlays = {overlay.path()}});
+    app.Wait(1);
+    app.Click("UIPrivacy.OnClickBtnYes");
     EXPECT_TRUE(SkinData::main().listItem.empty());
     PopUpManager::main()->ShowByKey("UISkin");
     app.Wait(1);
