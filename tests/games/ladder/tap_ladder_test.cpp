@@ -6,9 +6,11 @@
 
 #include "games/climb/game_ladder_climb.h"
 #include "games/frame/game_data.h"
+#include "games/frame/game_manager.h"
 #include "games/frame/ui_game_finish_pop.h"
 #include "games/frame/ui_game_ladder.h"
 #include "games/ladder/tap_ladder_fixture.h"
+#include "screens/skin/skin_data.h"
 
 namespace ladder::testing {
 namespace {
@@ -134,6 +136,74 @@ TEST(TapLadder, RecordsOutliveARestart) {
     game.app.Restart();
     EXPECT_EQ(game.Pref("key_max_step"), 2);
     EXPECT_GE(game.Pref("key_max_score"), 2);
+}
+
+TEST(TapLadder, PlayedByButtonsOrByGesturesToAFail) {
+    enum class Way { Buttons, Gestures };
+    for (Way way : {Way::Buttons, Way::Gestures}) {
+        RungOverlay gaps(RungOverlay::Kind::Gaps);
+        TapLadderGame game(TapLadderGame::On(gaps));
+        if (way == Way::Gestures) {
+            game.app.Click("UIReady.OnClickBtnOption");
+            game.app.Wait(0.5);
+            game.app.Click("UIPopMenuGameOption.OnClickBtnGesture");
+            game.app.Wait(0.5);
+        }
+        // The right hand holds the full rung 2; the left hand misses rung 3 twice.
+        for (int move = 0; move < 3; ++move) {
+            if (way == Way::Buttons) {
+                game.app.Click("UIGameLadder.OnClickBtnTap");
+            } else {
+                game.app.Down(540, 900);
+                game.app.Wait(0.2);
+                game.app.Up(540, 900);
+            }
+            game.app.Wait(0.6);
+        }
+        const char* how = way == Way::Buttons ? "by buttons" : "by gestures";
+        EXPECT_TRUE(GameData::main().isFail) << how;
+        EXPECT_EQ(GameData::main().stepPassed, 1) << how;
+        EXPECT_NE(game.run().scene.FindObjectOfType<UIGameFail>(), nullptr) << how;
+        EXPECT_EQ(game.app.Stats()["errors"], 0) << how;
+    }
+}
+
+TEST(TapLadder, TheControlBarShowsInButtonModeAlsoAfterGesturesWereTakenBack) {
+    TapLadderGame game;
+    auto barShown = [&] { return UIGameLadder::main()->objControlBar->activeInHierarchy(); };
+    EXPECT_TRUE(barShown()) << "a fresh install plays by buttons";
+    for (const char* mode : {"UIPopMenuGameOption.OnClickBtnGesture", "UIPopMenuGameOption.OnClickBtnButton"}) {
+        game.app.Click("UIReady.OnClickBtnOption");
+        game.app.Wait(0.5);
+        game.app.Click(mode);
+        game.app.Wait(0.5);
+        EXPECT_EQ(barShown(), mode == std::string("UIPopMenuGameOption.OnClickBtnButton")) << mode;
+    }
+    game.app.Click("UIGameLadder.OnClickBtnTap");
+    game.app.Wait(0.5);
+    EXPECT_EQ(GameData::main().stepPassed, 1);
+    GameManager::main().GotoPlayAgain();
+    game.app.Wait(0.5);
+    EXPECT_TRUE(barShown()) << "and in the next game";
+}
+
+TEST(TapLadder, TheHandsWearTheStoredSkinsAlsoAfterARestart) {
+    TapLadderGame game;
+    ASSERT_GE(SkinData::main().listItem.size(), 3u);
+    auto wears = [&](UIHandItem* hand, int skin) {
+        return hand->meshRender() && hand->meshRender()->material == SkinData::main().MaterialAt(skin);
+    };
+    UIHand::main()->UpdateSkinLeft(2);
+    UIHand::main()->UpdateSkinRight(1);
+    EXPECT_TRUE(wears(game.left(), 2));
+    EXPECT_TRUE(wears(game.right(), 1));
+    game.app.Restart();
+    game.app.Wait(1);
+    game.app.Click("UIHomeCenterBar.OnClickBtnPlay");
+    game.app.Wait(1);
+    EXPECT_TRUE(wears(game.left(), 2));
+    EXPECT_TRUE(wears(game.right(), 1));
+    EXPECT_NE(SkinData::main().MaterialAt(1), SkinData::main().MaterialAt(2));
 }
 
 }  // namespace
