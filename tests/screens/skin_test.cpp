@@ -98,7 +98,8 @@ TEST(SkinChooser, SquareCellsFillTheCanvasWidth) {
         int width, height;
         int perRow;
     };
-    for (const Case& each : {Case{1080, 1920, 2}, Case{1920, 1080, 2}}) {
+    // In landscape the list is lower than the target: cells fitted from its height show whole.
+    for (const Case& each : {Case{1080, 1920, 2}, Case{1920, 1080, 3}}) {
         AppRun app({.width = each.width, .height = each.height});
         PopUpManager::main()->ShowByKey("UISkin");
         app.Wait(1);

@@ -30,7 +30,11 @@ void UIPopMenuGameOption::UpdateMode() {
     bool gesture = GameData::main().controlMode() == GameData::ControlMode::Gesture;
     if (btnButton) btnButton->SetScale(gesture ? scaleNormal : scaleSelect);
     if (btnGesture) btnGesture->SetScale(gesture ? scaleSelect : scaleNormal);
-    if (UIGameLadder* game = UIGameLadder::main()) game->UpdateMode();
+    if (UIGameLadder* game = UIGameLadder::main()) {
+        game->UpdateMode();
+        // The ready panel's hint follows the mode.
+        game->UpdateStatus();
+    }
 }
 
 void UIPopMenuGameOption::OnClickBtnButton() {

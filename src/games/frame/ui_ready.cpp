@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/language/language.h"
+#include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_data.h"
 #include "ui/popup/pop_up_manager.h"
@@ -31,6 +32,8 @@ void UIReady::Describe(engine::ClassBuilder<UIReady>& c) {
     c.Field("textMaxScore", &UIReady::textMaxScore);
     c.Field("textMaxCombo", &UIReady::textMaxCombo);
     c.Field("textMaxStep", &UIReady::textMaxStep);
+    c.Field("objGestureHint", &UIReady::objGestureHint);
+    c.Field("objKeysHint", &UIReady::objKeysHint);
     c.Handler("OnClickBtnSkin", &UIReady::OnClickBtnSkin);
     c.Handler("OnClickBtnOption", &UIReady::OnClickBtnOption);
 }
@@ -52,6 +55,8 @@ void UIReady::UpdateStatus() {
     SetNumber(textMaxScore.Get(), "", data.maxScore());
     SetNumber(textMaxCombo.Get(), "X", data.maxCombo());
     SetNumber(textMaxStep.Get(), "", data.maxStep());
+    if (objGestureHint) objGestureHint->SetActive(data.controlMode() == GameData::ControlMode::Gesture);
+    if (objKeysHint) objKeysHint->SetActive(run().system<engine::Input>().hasKeyboard);
 }
 
 void UIReady::OnClickBtnSkin() {

@@ -22,11 +22,16 @@ public:
     engine::Ref<UIText> textMaxScore;
     engine::Ref<UIText> textMaxCombo;
     engine::Ref<UIText> textMaxStep;
+    /// How to start by gestures: shown in gesture control only, where no bar of buttons says it.
+    engine::Ref<engine::GameObject> objGestureHint;
+    /// The keys' line of the hint, shown where there is a keyboard.
+    engine::Ref<engine::GameObject> objKeysHint;
 
     static void Describe(engine::ClassBuilder<UIReady>& c);
     void Awake() override;
     void Start() override;
 
+    /// The best results, and the hint that suits the control mode.
     void UpdateStatus();
     void OnClickBtnSkin();
     void OnClickBtnOption();

@@ -32,7 +32,11 @@ int UISkinList::ItemCount() const {
 }
 
 void UISkinList::FitToCanvas() {
-    FitToCanvasWidth(kCellTarget);
+    // A cell taller than the list could never be seen whole, as on a landscape canvas: the target then shrinks to
+    // the list's height, which gives more and smaller cells a row.
+    float shown = tableView ? tableView->object().localRect().height : 0;
+    int target = shown > 0 ? std::min(kCellTarget, static_cast<int>(shown)) : kCellTarget;
+    FitToCanvasWidth(target);
     ReloadGrid(true);
 }
 

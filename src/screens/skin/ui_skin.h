@@ -6,7 +6,8 @@
 ///
 ///     PopUpManager::main()->ShowByKey<UISkin>("UISkin");
 ///
-/// The grid fits square cells to the canvas width from a target of 1024: two cells of 540 on a 1080-wide canvas.
+/// The grid fits square cells to the canvas width from a target of 1024: two cells of 540 on a 1080-wide canvas. On
+/// a landscape canvas the target is the list's height instead, so that a whole cell shows.
 
 #include "engine/scene/handle.h"
 #include "ui/lists/ui_cell_item_base.h"
@@ -29,7 +30,7 @@ public:
     int ItemCount() const override;
     void OnCellItemDidClick(UICellItemBase* item) override;
 
-    /// Fits the cells to the canvas width and reloads the grid.
+    /// Fits the cells to the canvas width and reloads the grid; the target is never taller than the list.
     void FitToCanvas();
 };
 
