@@ -379,5 +379,90 @@ TEST(MoreApps, AnIconThatComesAfterTheListClosedIsIgnored) {
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
+TEST(MoreApps, InAKidsAppAnEntryOpensOnlyOnceTheGatesProductIsTyped) {
+    AppCenterFixture fixture;
+    fixture.server.Reply(AppCenterFixture::kMoreKids, 200, fixture.List({"paint", "zoo"}));
+    fixture.ServeIcons({"paint", "zoo"});
+    AppRun app(fixture.Options());
+    fixture.OpenReviewGate(app);
+    app.Click("UIHomeSideBar.OnClickBtnMore");
+    AppCenterFixture::Until(app);
+    ASSERT_NE(FindLive<UIMoreAppController>(app), nullptr);
+    app.Calls();
+
+    // Back closes the gate alone and opens nothing.
+    app.Click("UICellItemBase.OnItemClick", 1);
+    app.Wait(0.5);
+    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_TRUE(OpenedPages(app).empty());
+    app.Key("escape");
+    app.Wait(0.5);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    ASSERT_NE(FindLive<UIMoreAppController>(app), nullptr);
+    EXPECT_TRUE(OpenedPages(app).empty());
+
+    app.Click("UICellItemBase.OnItemClick", 1);
+    app.Wait(0.5);
+    auto* gate = FindLive<UIParentGate>(app);
+    ASSERT_NE(gate, nullptr);
+    int product = gate->resultValue;
+    TypeOnGate(app, product + 1);
+    app.Wait(1.5);
+    EXPECT_TRUE(OpenedPages(app).empty());
+    TypeOnGate(app, product);
+    app.Wait(1);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"https://play.test/store/apps/details?id=com.quorvat.zoo"});
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(MoreApps, GarbageListsAndIconsHarmNothing) {
+    struct Case {
+        const char* what;
+        int status;
+        std::string list;
+        std::string icon;
+        size_t apps;
+    };
+    AppCenterFixture sample;
+    json noPic = sample.Entry("zoo");
+    noPic.erase("pic");
+    for (const Case& c : std::vector<Case>{
+             {"a server error", 500, "", AppCenterFixture::Png(64), 0},
+             {"a list that is not JSON", 200, "<html>oops</html>", AppCenterFixture::Png(64), 0},
+             {"a list of the wrong shape", 200, R"({"app": 5})", AppCenterFixture::Png(64), 0},
+             // An entry that cannot be shown withdraws the whole list.
+             {"entries that are not apps", 200, json{{"app", {sample.Entry("paint"), 42, "zoo", nullptr}}}.dump(),
+              AppCenterFixture::Png(64), 0},
+             {"an entry with no picture", 200, json{{"app", {sample.Entry("paint"), noPic}}}.dump(),
+              AppCenterFixture::Png(64), 0},
+             {"icons that are not pictures", 200, sample.List({"paint", "zoo"}), "GIF89a not really", 2},
+         }) {
+        SCOPED_TRACE(c.what);
+        AppCenterFixture fixture;
+        fixture.server.Reply(AppCenterFixture::kMoreKids, c.status, c.list);
+        for (const char* name : {"paint", "zoo"})
+            fixture.server.Reply(std::string("/icon/") + name + ".png", 200, c.icon);
+        AppRun app(fixture.Options());
+        fixture.OpenReviewGate(app);
+        app.Click("UIHomeSideBar.OnClickBtnMore");
+        AppCenterFixture::Until(app);
+        auto* list = FindLive<UIMoreAppController>(app);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->listApp.size(), c.apps);
+        bool iconsArePictures = c.icon == AppCenterFixture::Png(64);
+        app.run().scene.Walk([&](engine::GameObject& object) {
+            auto* item = object.GetComponent<UIMoreAppCellItem>();
+            if (item && !iconsArePictures) {
+                EXPECT_FALSE(item->imageItem->texture) << "a garbage icon is not shown";
+            }
+        });
+        app.Click("UIMoreAppController.OnClickBtnBack");
+        app.Wait(0.5);
+        EXPECT_EQ(FindLive<UIMoreAppController>(app), nullptr);
+        EXPECT_EQ(app.Stats()["errors"], 0);
+    }
+}
+
 }  // namespace
 }  // namespace ladder::testing
