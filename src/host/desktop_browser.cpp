@@ -40,12 +40,6 @@ struct Objects {
     engine::NativeObject Make(const char* className) { return {nextId++, className}; }
 };
 
-const engine::NativeValue& Argument(const engine::NativeCall& call, size_t index) {
-    if (index >= call.args.size())
-        throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index];
-}
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -11,6 +11,7 @@
 #include "host/desktop_browser.h"
 #include "host/desktop_media.h"
 #include "host/desktop_share.h"
+#include "host/desktop_sql.h"
 
 namespace host {
 
@@ -26,10 +27,14 @@ engine::NativeValue Notice(const engine::NativeCall& call) {
     return {};
 }
 
-const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
+const engine::NativeValue& Argument(const engine::NativeCall& call, size_t index) {
     if (index >= call.args.size())
         throw engine::NativeError(call.Text() + ": missing argument " + std::to_string(index));
-    return call.args[index].AsString();
+    return call.args[index];
+}
+
+const std::string& TextArgument(const engine::NativeCall& call, size_t index) {
+    return Argument(call, index).AsString();
 }
 
 DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
@@ -39,10 +44,20 @@ DesktopSide::DesktopSide(engine::Run& run) : run_(run) {
     AddBrowserAnswers(run_, answers_);
     AddDesktopMedia(run_, answers_);
     AddDesktopShare(run_, *this);
+    AddDesktopSql(run_, *this);
 }
 
 void DesktopSide::Add(const std::string& className, const std::string& method, Answer answer) {
     answers_[{className, method}] = std::move(answer);
+}
+
+void DesktopSide::AddRelease(const std::string& className, Releaser releaser) {
+    releasers_[className] = std::move(releaser);
+}
+
+void DesktopSide::Release(const engine::NativeObject& object) {
+    auto it = releasers_.find(object.className);
+    if (it != releasers_.end()) it->second(object);
 }
 
 engine::NativeValue DesktopSide::Call(const engine::NativeCall& call) {

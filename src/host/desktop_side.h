@@ -17,7 +17,9 @@ class Run;
 
 namespace host {
 
-/// The text argument at `index`; a missing one is the call's fault (NativeError).
+/// The argument at `index`; a missing one is the call's fault (NativeError).
+const engine::NativeValue& Argument(const engine::NativeCall& call, size_t index);
+/// The text argument at `index`; a missing one, or one of another type, is the call's fault (NativeError).
 const std::string& TextArgument(const engine::NativeCall& call, size_t index);
 /// An answer that only says, in the debug log, that the call came.
 engine::NativeValue Notice(const engine::NativeCall& call);
@@ -27,13 +29,17 @@ public:
     using Answer = std::function<engine::NativeValue(const engine::NativeCall&)>;
     /// By class and member.
     using Answers = std::map<std::pair<std::string, std::string>, Answer>;
+    using Releaser = std::function<void(const engine::NativeObject&)>;
 
     explicit DesktopSide(engine::Run& run);
 
     engine::NativeValue Call(const engine::NativeCall& call) override;
-    void Release(const engine::NativeObject&) override {}
+    /// Hands the object to the releaser of its class; the objects of other classes keep nothing to let go.
+    void Release(const engine::NativeObject& object) override;
     /// Answers a method of a class from now on, replacing any answer it had.
     void Add(const std::string& className, const std::string& method, Answer answer);
+    /// Lets go of the objects of a class that the app no longer uses.
+    void AddRelease(const std::string& className, Releaser releaser);
 
 private:
     void AddAppInformation();
@@ -43,6 +49,7 @@ private:
 
     engine::Run& run_;
     Answers answers_;
+    std::map<std::string, Releaser> releasers_;
     int lastWidth_ = 0, lastHeight_ = 0;  // of the picture decoded last, as the Android side keeps them
 };
 
