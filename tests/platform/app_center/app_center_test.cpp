@@ -79,6 +79,35 @@ std::vector<std::string> OpenedPages(AppRun& app) {
     return pages;
 }
 
+/// The store page of the fixture's "zoo" app on the gp and oppo channels.
+constexpr const char* kZooPage = "https://play.test/store/apps/details?id=com.quorvat.zoo";
+
+/// Taps the N-th button bound to `binding` in a kids' app: Back on the gate that comes opens nothing, nor does a
+/// wrong product; the right one opens `page` alone.
+void OpensOnlyBehindTheGate(AppRun& app, const std::string& binding, int index, const std::string& page) {
+    app.Calls();
+    app.Click(binding, index);
+    app.Wait(0.5);
+    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
+    app.Key("escape");
+    app.Wait(0.5);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_TRUE(OpenedPages(app).empty());
+
+    app.Click(binding, index);
+    app.Wait(0.5);
+    auto* gate = FindLive<UIParentGate>(app);
+    ASSERT_NE(gate, nullptr);
+    int product = gate->resultValue;
+    TypeOnGate(app, product + 1);
+    app.Wait(1.5);
+    EXPECT_TRUE(OpenedPages(app).empty());
+    TypeOnGate(app, product);
+    app.Wait(1);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{page});
+}
+
 TEST(AppLists, AnAppIsListedOnlyWithAStoreIdAndAPageAndWhenItIsNotThisApp) {
     AppCenterFixture fixture;
     AppRun app(fixture.Options());
@@ -261,29 +290,7 @@ TEST(AppCenter, InAKidsAppAnAppOpensOnlyOnceTheGatesProductIsTyped) {
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     ASSERT_EQ(ShownAppButtons(app).size(), 2u);
-    app.Calls();
-
-    // Back closes the gate and opens nothing.
-    app.Click("UIHomeAppCenter.OnClickBtnAppIcon1");
-    app.Wait(0.5);
-    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
-    app.Key("escape");
-    app.Wait(0.5);
-    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-
-    // A wrong product opens nothing; the right one opens the store page of the app that was tapped.
-    app.Click("UIHomeAppCenter.OnClickBtnAppIcon1");
-    app.Wait(0.5);
-    auto* gate = FindLive<UIParentGate>(app);
-    ASSERT_NE(gate, nullptr);
-    int product = gate->resultValue;
-    TypeOnGate(app, product + 1);
-    app.Wait(1.5);
-    EXPECT_TRUE(OpenedPages(app).empty());
-    TypeOnGate(app, product);
-    app.Wait(1);
-    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"https://play.test/store/apps/details?id=com.quorvat.zoo"});
+    OpensOnlyBehindTheGate(app, "UIHomeAppCenter.OnClickBtnAppIcon1", 0, kZooPage);
 }
 
 TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
@@ -388,31 +395,8 @@ TEST(MoreApps, InAKidsAppAnEntryOpensOnlyOnceTheGatesProductIsTyped) {
     app.Click("UIHomeSideBar.OnClickBtnMore");
     AppCenterFixture::Until(app);
     ASSERT_NE(FindLive<UIMoreAppController>(app), nullptr);
-    app.Calls();
-
-    // Back closes the gate alone and opens nothing.
-    app.Click("UICellItemBase.OnItemClick", 1);
-    app.Wait(0.5);
-    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
-    EXPECT_TRUE(OpenedPages(app).empty());
-    app.Key("escape");
-    app.Wait(0.5);
-    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-    ASSERT_NE(FindLive<UIMoreAppController>(app), nullptr);
-    EXPECT_TRUE(OpenedPages(app).empty());
-
-    app.Click("UICellItemBase.OnItemClick", 1);
-    app.Wait(0.5);
-    auto* gate = FindLive<UIParentGate>(app);
-    ASSERT_NE(gate, nullptr);
-    int product = gate->resultValue;
-    TypeOnGate(app, product + 1);
-    app.Wait(1.5);
-    EXPECT_TRUE(OpenedPages(app).empty());
-    TypeOnGate(app, product);
-    app.Wait(1);
-    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"https://play.test/store/apps/details?id=com.quorvat.zoo"});
+    OpensOnlyBehindTheGate(app, "UICellItemBase.OnItemClick", 1, kZooPage);
+    EXPECT_NE(FindLive<UIMoreAppController>(app), nullptr) << "Back on the gate leaves the list open";
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
