@@ -18,6 +18,7 @@
 #include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
+#include "ui/collection/collection_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -46,6 +47,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterUiCollectionClasses(registry);
     RegisterScreenClasses(registry);
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);

@@ -1,6 +1,5 @@
 #include "games/frame/ui_game_ladder.h"
 
-#include "app/core/device.h"
 #include "app/resources/prefab_cache.h"
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_play.h"

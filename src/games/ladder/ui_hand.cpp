@@ -1,6 +1,7 @@
 #include "games/ladder/ui_hand.h"
 
 #include "app/core/common.h"
+#include "app/sound/audio_play.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/log.h"
 #include "games/climb/step_sc.h"
@@ -13,6 +14,14 @@
 namespace {
 constexpr int kDustVibrationMs = 35;
 constexpr float kStopSeconds = 1;
+// The climb's own sounds: a breath of air as a hand reaches, a wooden knock as it catches, two falling notes on a miss.
+constexpr const char* kReachSound = "App/Audio/reach";
+constexpr const char* kCatchSound = "App/Audio/catch";
+constexpr const char* kMissSound = "App/Audio/back";
+
+void PlaySound(const char* file) {
+    if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(file);
+}
 
 /// Keeps the best of a record.
 void Raise(int value, int (GameData::*read)() const, void (GameData::*write)(int)) {
@@ -62,6 +71,7 @@ void UIHandItem::MoveOne() {
     StopSequence("waitToCheck");
     move_ = engine::Tweens::MoveY(*this, object(), object().position().y + stepDistance, moveTime);
     if (anim) anim->SetTrigger("OpenAndClose");
+    PlaySound(kReachSound);
     CheckStepCollision(moveTime, false);
 }
 
@@ -104,14 +114,17 @@ engine::Sequence UIHandItem::WaitToCheck(float time, bool checkOtherHand) {
     }
 }
 
-void UIHandItem::Caught(bool /*afterTap*/) {
+void UIHandItem::Caught(bool afterTap) {
     if (dustEffect) dustEffect->Play();
+    // After a switch both hands catch at once: one knock is enough.
+    if (afterTap || isRightHand) PlaySound(kCatchSound);
 }
 
 void UIHandItem::Missed() {
     check = false;
     errorCount -= 1;
     if (anim) anim->SetTrigger("DidntCatch");
+    if (errorCount > 0) PlaySound(kMissSound);
     if (errorCount <= 0) {
         errorCount = 0;
         GameData& data = GameData::main();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/shell/app_scene_base.h"
 #include "games/climb/game_ladder_climb.h"
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
@@ -204,6 +205,26 @@ TEST(TapLadder, TheHandsWearTheStoredSkinsAlsoAfterARestart) {
     EXPECT_TRUE(wears(game.left(), 2));
     EXPECT_TRUE(wears(game.right(), 1));
     EXPECT_NE(SkinData::main().MaterialAt(1), SkinData::main().MaterialAt(2));
+}
+
+TEST(TapLadder, LeavingTheGameGivesTheHomeItsCameraAndLightBack) {
+    AppRun app({.editions = {TapLadderGame::kEdition}});
+    app.Wait(1);
+    app.Click("UIPrivacy.OnClickBtnYes");
+    app.Wait(1);
+    AppSceneBase* root = AppSceneBase::main();
+    glm::vec3 before = root->mainCamera->object().position();
+    float fieldOfView = root->mainCamera->fieldOfView;
+    app.Click("UIHomeCenterBar.OnClickBtnPlay");
+    app.Wait(1);
+    EXPECT_NE(root->mainCamera->object().position(), before) << "the game poses the camera";
+    EXPECT_FALSE(root->lightMain->object().activeSelf()) << "the scene's own sun lights it";
+    app.Key("escape");
+    app.Wait(1);
+    EXPECT_EQ(root->mainCamera->object().position(), before);
+    EXPECT_FLOAT_EQ(root->mainCamera->fieldOfView, fieldOfView);
+    EXPECT_TRUE(root->lightMain->object().activeSelf());
+    EXPECT_THAT(app.Texts(), ::testing::Contains("Play"));
 }
 
 }  // namespace
