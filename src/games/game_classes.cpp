@@ -22,6 +22,8 @@
 #include "games/ladder/game_ladder.h"
 #include "games/ladder/ui_hand.h"
 #include "games/ladder/ui_ladder.h"
+#include "games/learn/ui_game_item_list.h"
+#include "games/learn/ui_game_learn.h"
 
 void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameBase>("UIGameBase");
@@ -55,4 +57,8 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameFinishPop>("UIGameFinishPop");
     registry.Add<UIGameWin>("UIGameWin");
     registry.Add<UIGameFail>("UIGameFail");
+    registry.Add<UIGameLearn>("UIGameLearn");
+    registry.Add<UIGameItemList>("UIGameItemList");
+    registry.Add<UIGameItemListTable>("UIGameItemListTable");
+    registry.Add<UIGameItemListCell>("UIGameItemListCell");
 }

@@ -17,6 +17,7 @@
 #include "platform/app_center/app_center_classes.h"
 #include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
+#include "platform/speech/tts.h"
 #include "screens/screen_classes.h"
 #include "ui/collection/collection_classes.h"
 #include "ui/layout/layout_classes.h"
@@ -54,6 +55,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterAdClasses(registry);
     RegisterAppCenterClasses(registry);
     RegisterShareClasses(registry);
+    RegisterSpeechClasses(registry);
     RegisterCommentClasses(registry);
     host::RegisterDesktopAdClasses(registry);
     host::RegisterDesktopShareClasses(registry);
