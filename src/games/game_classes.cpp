@@ -44,6 +44,10 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<SkyboxController>("SkyboxController");
     registry.Add<AudioManager>("AudioManager");
     registry.Add<CloudField>("CloudField");
+    registry.Add<UIGameLearn>("UIGameLearn");
+    registry.Add<UIGameItemList>("UIGameItemList");
+    registry.Add<UIGameItemListTable>("UIGameItemListTable");
+    registry.Add<UIGameItemListCell>("UIGameItemListCell");
     registry.Add<GameLadder>("GameLadder");
     registry.Add<GameCameraControl>("GameCameraControl");
     registry.Add<UIHand>("UIHand");
@@ -57,8 +61,4 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameFinishPop>("UIGameFinishPop");
     registry.Add<UIGameWin>("UIGameWin");
     registry.Add<UIGameFail>("UIGameFail");
-    registry.Add<UIGameLearn>("UIGameLearn");
-    registry.Add<UIGameItemList>("UIGameItemList");
-    registry.Add<UIGameItemListTable>("UIGameItemListTable");
-    registry.Add<UIGameItemListCell>("UIGameItemListCell");
 }
