@@ -12,21 +12,23 @@ using engine::Log;
 namespace {
 
 /// A value for a "string", "integer", "array" or "dict" element; nothing for any other tag.
-/// `depth` counts the containers around `node`.
-std::optional<PlistValue> ReadValue(const pugi::xml_node& node, int depth) {
+/// Reads a "string", "integer", "array" or "dict" element into `out`; false for any other tag. `depth` counts the
+/// containers around `node`.
+bool ReadValue(const pugi::xml_node& node, int depth, PlistValue& out) {
     std::string_view tag = node.name();
-    if (tag == "string" || tag == "integer") return PlistValue{std::string(node.child_value())};
-    if (tag != "array" && tag != "dict") return std::nullopt;
+    if (tag == "string" || tag == "integer") {
+        out.value = std::string(node.child_value());
+        return true;
+    }
+    if (tag != "array" && tag != "dict") return false;
     if (depth + 1 > Plist2Dictionary::kMaxDepth)
         throw std::runtime_error("the property list nests deeper than " + std::to_string(Plist2Dictionary::kMaxDepth));
     if (tag == "array") {
-        PlistList list;
-        Plist2Dictionary::ParserXmlItemArray(node, list, depth + 1);
-        return PlistValue{std::move(list)};
+        Plist2Dictionary::ParserXmlItemArray(node, out.value.emplace<PlistList>(), depth + 1);
+    } else {
+        Plist2Dictionary::ParserArrayItemDict(node, out.value.emplace<PlistDict>(), depth + 1);
     }
-    PlistDict dict;
-    Plist2Dictionary::ParserArrayItemDict(node, dict, depth + 1);
-    return PlistValue{std::move(dict)};
+    return true;
 }
 
 }  // namespace
@@ -86,9 +88,9 @@ void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& d
             key = child.child_value();
             continue;
         }
-        std::optional<PlistValue> value = ReadValue(child, depth);
-        if (!value) continue;
-        if (!dicParent.emplace(key, std::move(*value)).second)
+        PlistValue value;
+        if (!ReadValue(child, depth, value)) continue;
+        if (!dicParent.emplace(key, std::move(value)).second)
             throw std::runtime_error("the key \"" + key + "\" comes twice");
     }
 }
@@ -96,6 +98,7 @@ void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& d
 void Plist2Dictionary::ParserXmlItemArray(const pugi::xml_node& item, PlistList& list, int depth) {
     for (pugi::xml_node child : item.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::optional<PlistValue> value = ReadValue(child, depth)) list.push_back(std::move(*value));
+        PlistValue value;
+        if (ReadValue(child, depth, value)) list.push_back(std::move(value));
     }
 }
