@@ -44,13 +44,22 @@ ToolArguments TakeRoot(int argc, char** argv) {
     return out;
 }
 
+/// Keeps the log's warnings of a job, so that a failed job prints its one reason and a good one its warnings.
+std::vector<std::string>& JobWarnings() {
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+
+void CollectJobLog() {
+    engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Debug) std::fprintf(stderr, "%s\n", line.c_str());
+        if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) JobWarnings().push_back(line);
+    });
+}
+
 /// Steps the job as fast as the clock allows and draws only what it captures. Returns the exit code.
 int RunJob(host::AppHost& app) {
-    std::vector<std::string> warnings;
-    engine::Log::SetSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Debug) std::fprintf(stderr, "%s\n", line.c_str());
-        if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) warnings.push_back(line);
-    });
+    const std::vector<std::string>& warnings = JobWarnings();
     int frames = static_cast<int>(kJobTimeLimitSeconds / kFrameSeconds);
     for (int i = 0; i < frames && !app.run().QuitRequested(); ++i) app.Step(kFrameSeconds);
     CmdToolData& job = CmdToolData::main();
@@ -87,6 +96,11 @@ int main(int argc, char** argv) {
     // The tools keep their own preferences, beside the program, never a player's.
     if (options.data.empty()) options.data = host::ProgramFolder() / "tools-data";
     bool isJob = !options.rest.empty();
+    if (isJob) {
+        // A job plays nothing and speaks only through its exit code and its one line.
+        options.silentAudio = true;
+        CollectJobLog();
+    }
     if (!isJob && !host::HasDisplay()) {
         std::fprintf(stderr, "ladder-tools: no display to open the screenshot tool on (DISPLAY is not set)\n");
         return 1;
