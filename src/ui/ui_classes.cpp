@@ -6,9 +6,14 @@
 #include "ui/actions/animate_common.h"
 #include "ui/alert/ui_view_alert.h"
 #include "ui/alert/ui_view_loading.h"
+#include "ui/mesh/mesh_texture.h"
+#include "ui/paging/ui_scroll_view_dot.h"
+#include "ui/paging/ui_scroll_view_touch_event.h"
+#include "ui/paging/ui_segment.h"
 #include "ui/popup/pop_up_manager.h"
 #include "ui/popup/ui_view_pop.h"
 #include "ui/progress/ui_progress.h"
+#include "ui/tabbar/ui_tab_bar.h"
 #include "ui/touch/animate_button.h"
 #include "ui/touch/ui_drag_event.h"
 #include "ui/touch/ui_touch_event.h"
@@ -49,4 +54,12 @@ void RegisterUiClasses(engine::Registry& registry) {
     registry.Add<ActionHomeBtn>("ActionHomeBtn");
     registry.Add<AnimateCommon>("AnimateCommon");
     registry.Add<UIProgress>("UIProgress");
+    registry.Add<UITabBar>("UITabBar");
+    registry.Add<UITabBarItem>("UITabBarItem");
+    registry.Add<UISegment>("UISegment");
+    registry.Add<SegmentItem>("SegmentItem");
+    registry.Add<UIScrollViewDot>("UIScrollViewDot");
+    registry.Add<UIDot>("UIDot");
+    registry.Add<UIScrollViewTouchEvent>("UIScrollViewTouchEvent");
+    registry.Add<MeshTexture>("MeshTexture");
 }

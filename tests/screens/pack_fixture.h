@@ -18,49 +18,19 @@
 #include <thread>
 #include <vector>
 
-#include <sys/stat.h>
-#include <zip.h>
-
 #include "support/app_run.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
+#include "support/zip_bytes.h"
 
 namespace ladder::testing {
-
-struct ZipEntry {
-    std::string name;
-    std::string content;
-    /// A symbolic link to `content`, as zip tools on Unix store one.
-    bool link = false;
-};
 
 class PackFixture {
 public:
     static constexpr const char* kZipPath = "/GameRes/Ladder/GameRes.zip";
     static constexpr const char* kVersionPath = "/GameRes/Ladder/version.json";
 
-    /// The archive's bytes.
-    static std::string Zip(const std::vector<ZipEntry>& entries) {
-        ScratchFolder folder;
-        std::string file = (folder.path() / "pack.zip").string();
-        int error = 0;
-        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        if (!archive) throw std::runtime_error("cannot make a test archive");
-        for (const ZipEntry& entry : entries) {
-            zip_source_t* source = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
-            zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_OVERWRITE);
-            if (index < 0) throw std::runtime_error("cannot add " + entry.name);
-            if (entry.link) {
-                zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                                 static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
-            }
-        }
-        if (zip_close(archive) != 0) throw std::runtime_error("cannot write a test archive");
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    static std::string Zip(const std::vector<ZipEntry>& entries) { return ZipBytes(entries); }
 
     /// A pack whose version file and place list say `version` and name one place `place`.
     static std::string PackZip(const std::string& version, const std::string& place) {

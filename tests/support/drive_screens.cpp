@@ -6,6 +6,7 @@
 #include "screens/home/home_view_controller.h"
 #include "screens/home/ui_home_top_bar.h"
 #include "screens/shop/shop_view_controller.h"
+#include "support/kit_views.h"
 #include "ui/view/ui_root.h"
 
 namespace ladder::testing {
@@ -32,6 +33,10 @@ constexpr Screen kScreens[] = {
              if (auto bar = PrefabCache::main().Load<UIHomeTopBar>(UIHomeTopBar::kPrefab)) bar->Instantiate(canvas);
          }
      }},
+    {"tabbar", [] { ShowKitTabBar(); }},
+    {"segment", [] { ShowKitSegment(); }},
+    {"dots", [] { ShowKitDots(); }},
+    {"meshtexture", [] { ShowKitMeshTexture(); }},
 };
 
 }  // namespace

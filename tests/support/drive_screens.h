@@ -1,7 +1,8 @@
 #pragma once
 /// Screens that no button of the game opens yet, by a short name, so that ladder-drive and the scenario tests can
 /// look at them: "shop" (the coin shop), "comment" (the rating store list) and "banner" (the house-ad banner over
-/// the main canvas, whatever the ad switches say).
+/// the main canvas, whatever the ad switches say), and the kit's views (support/kit_views.h): "tabbar", "segment",
+/// "dots" and "meshtexture".
 ///
 ///     ladder::testing::ShowScreen("shop");   // false: no screen of that name
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
-#include <sys/stat.h>
 #include <zip.h>
 
+#include "app/resources/zip_entry.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
 
@@ -18,36 +18,6 @@ namespace {
 
 constexpr size_t kReadBlock = 64 * 1024;
 constexpr int kPercent = 100;
-/// The Unix file type bits of an entry's external attributes, as zip tools on Unix store them.
-constexpr int kUnixModeShift = 16;
-
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using Archive = std::unique_ptr<zip_t, ZipCloser>;
-using ArchiveFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
-
-/// Where an entry goes inside `out`, or nothing when its name would leave it (absolute, "..", a drive letter).
-std::optional<fs::path> EntryTarget(const fs::path& out, std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-        name.find(':') != std::string_view::npos)
-        return std::nullopt;
-    fs::path relative(name);
-    for (const auto& part : relative) {
-        if (part == "..") return std::nullopt;
-    }
-    return out / relative.lexically_normal();
-}
-
-bool IsLink(zip_t* archive, zip_uint64_t index) {
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
-    return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> kUnixModeShift);
-}
 
 struct Unpack {
     const std::string& zipPath;
@@ -65,7 +35,7 @@ struct Unpack {
         std::error_code error;
         fs::create_directories(target.parent_path(), error);
         if (error) return Fail("cannot make the folder for " + name + " (" + error.message() + ")");
-        ArchiveFile in(zip_fopen_index(archive, index, 0));
+        ZipArchiveFile in(zip_fopen_index(archive, index, 0));
         if (!in) return Fail("cannot read " + name + " (" + zip_strerror(archive) + ")");
         std::ofstream file(target, std::ios::binary | std::ios::trunc);
         if (!file) return Fail("cannot write " + name);
@@ -86,12 +56,12 @@ struct Unpack {
         const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         if (!raw) return Fail("an entry without a name");
         std::string name(raw);
-        std::optional<fs::path> target = EntryTarget(out, name);
+        std::optional<fs::path> target = ZipEntryTarget(out, name);
         if (!target) {
             Log::Warn(zipPath, ": left out ", name, ", which points outside the folder");
             return true;
         }
-        if (IsLink(archive, index)) {
+        if (ZipEntryIsLink(archive, index)) {
             Log::Warn(zipPath, ": left out the link ", name);
             return true;
         }
@@ -108,14 +78,8 @@ struct Unpack {
         int code = 0;
         // No strict consistency check at opening: archivers differ in what they put in the local headers, and every
         // entry's checksum is verified as it is read anyway.
-        Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
-        if (!archive) {
-            zip_error_t error;
-            zip_error_init_with_code(&error, code);
-            std::string why = zip_error_strerror(&error);
-            zip_error_fini(&error);
-            return Fail("not a readable zip archive (" + why + ")");
-        }
+        ZipArchive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
+        if (!archive) return Fail("not a readable zip archive (" + ZipErrorText(code) + ")");
         zip_int64_t count = zip_get_num_entries(archive.get(), 0);
         total = static_cast<int>(count);
         std::error_code error;

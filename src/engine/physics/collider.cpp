@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/run.h"
 
 namespace engine {
@@ -261,6 +262,105 @@ bool CapsuleCollider::Raycast(glm::vec3 rayOrigin, glm::vec3 rayDirection, float
     float normalLength = glm::length(normal);
     return Fill(hit, *this, rayOrigin, rayDirection, best,
                 normalLength > kTiny ? normal / normalLength : -rayDirection);
+}
+
+// Mesh.
+
+namespace {
+
+/// The point of triangle abc nearest to p, by the region of the triangle's plane that p projects into.
+glm::vec3 ClosestOnTriangle(glm::vec3 p, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    glm::vec3 ab = b - a, ac = c - a, ap = p - a;
+    float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    glm::vec3 bp = p - b;
+    float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    glm::vec3 cp = p - c;
+    float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    float denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+// How far past a triangle's edge, as a share of the triangle, a ray still meets it: a ray along the edge that two
+// triangles share must meet one of them despite rounding.
+constexpr float kEdgeSlack = 1e-5f;
+
+/// Where a ray crosses triangle abc, from either side; false when it runs parallel or misses.
+bool RayTriangle(glm::vec3 origin, glm::vec3 direction, glm::vec3 a, glm::vec3 b, glm::vec3 c, float* distance) {
+    glm::vec3 ab = b - a, ac = c - a;
+    glm::vec3 across = glm::cross(direction, ac);
+    float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < kTiny) return false;
+    float inverse = 1 / determinant;
+    glm::vec3 fromA = origin - a;
+    float u = glm::dot(fromA, across) * inverse;
+    if (u < -kEdgeSlack || u > 1 + kEdgeSlack) return false;
+    glm::vec3 up = glm::cross(fromA, ab);
+    float v = glm::dot(direction, up) * inverse;
+    if (v < -kEdgeSlack || u + v > 1 + kEdgeSlack) return false;
+    *distance = glm::dot(ac, up) * inverse;
+    return *distance >= 0;
+}
+
+/// Calls `visit` with each whole triangle of the mesh in world space; indices past the vertices are skipped.
+template <class Visit>
+void ForEachWorldTriangle(const Mesh& mesh, const glm::mat4& toWorld, Visit visit) {
+    const MeshData& data = mesh.Data();
+    const size_t count = data.positions.size();
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        uint32_t ia = data.indices[i], ib = data.indices[i + 1], ic = data.indices[i + 2];
+        if (ia >= count || ib >= count || ic >= count) continue;
+        auto world = [&](uint32_t index) { return glm::vec3(toWorld * glm::vec4(data.positions[index], 1)); };
+        visit(world(ia), world(ib), world(ic));
+    }
+}
+
+}  // namespace
+
+void MeshCollider::Describe(ClassBuilder<MeshCollider>& c) {
+    c.Base<Collider>();
+}
+
+glm::vec3 MeshCollider::ClosestPoint(glm::vec3 point) const {
+    // With no triangles there is no surface to come near: answer a point that no finite sphere reaches.
+    glm::vec3 best(Physics::kNoLimit);
+    if (!sharedMesh) return best;
+    float bestDistance = Physics::kNoLimit;
+    ForEachWorldTriangle(*sharedMesh, object().localToWorld(), [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        glm::vec3 onTriangle = ClosestOnTriangle(point, a, b, c);
+        float distance = glm::distance(point, onTriangle);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = onTriangle;
+        }
+    });
+    return best;
+}
+
+bool MeshCollider::Raycast(glm::vec3 rayOrigin, glm::vec3 rayDirection, float maxDistance, RaycastHit* hit) const {
+    if (!sharedMesh) return false;
+    float best = Physics::kNoLimit;
+    glm::vec3 normal(0);
+    ForEachWorldTriangle(*sharedMesh, object().localToWorld(), [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        float distance = 0;
+        if (!RayTriangle(rayOrigin, rayDirection, a, b, c, &distance) || distance >= best) return;
+        best = distance;
+        normal = glm::cross(b - a, c - a);
+    });
+    if (!std::isfinite(best) || best > maxDistance) return false;
+    // The face that looks back along the ray, so that both sides of a flat mesh answer alike.
+    float length = glm::length(normal);
+    normal = length > kTiny ? normal / length : -rayDirection;
+    if (glm::dot(normal, rayDirection) > 0) normal = -normal;
+    return Fill(hit, *this, rayOrigin, rayDirection, best, normal);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 /// axes; a capsule's height follows the scale along its direction and its radius the larger of the other two.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,7 @@
 namespace engine {
 
 class Collider;
+class Mesh;
 struct RaycastHit;
 
 /// A set of layers, one bit for each layer 0..31. `LayerMask(8)` is the set of layer 8 alone; sets combine with `|`
@@ -140,6 +142,17 @@ public:
         float radius;
     };
     Segment WorldSegment() const;
+};
+
+/// The triangles of a mesh, both faces solid, placed by the object. It reads the mesh at each query, so a mesh that
+/// is rebuilt is found as it is now. A point or a ray meets the surface only: a closed mesh has no inside here.
+class MeshCollider : public Collider {
+public:
+    std::shared_ptr<const Mesh> sharedMesh;
+
+    static void Describe(ClassBuilder<MeshCollider>& c);
+    glm::vec3 ClosestPoint(glm::vec3 point) const override;
+    bool Raycast(glm::vec3 rayOrigin, glm::vec3 rayDirection, float maxDistance, RaycastHit* hit) const override;
 };
 
 }  // namespace engine

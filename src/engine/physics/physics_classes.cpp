@@ -10,6 +10,7 @@ void RegisterPhysics(Registry& registry) {
     registry.Add<SphereCollider>("SphereCollider");
     registry.Add<BoxCollider>("BoxCollider");
     registry.Add<CapsuleCollider>("CapsuleCollider");
+    registry.Add<MeshCollider>("MeshCollider");
 }
 
 }  // namespace engine

@@ -8,20 +8,23 @@ void AnimateCommon::Awake() {
 }
 
 void AnimateCommon::RunFlipH(engine::GameObject* front, engine::GameObject* back, float duration) {
-    StartSequence(Flip(front, back, duration, {0, kEdgeOn, 0}));
+    StartSequence(Flip(*this, front, back, duration, {0, kEdgeOn, 0}));
 }
 
 void AnimateCommon::RunFlipV(engine::GameObject* front, engine::GameObject* back, float duration) {
-    StartSequence(Flip(front, back, duration, {kEdgeOn, 0, 0}));
+    StartSequence(Flip(*this, front, back, duration, {kEdgeOn, 0, 0}));
 }
 
-engine::Sequence AnimateCommon::Flip(engine::Ref<engine::GameObject> front, engine::Ref<engine::GameObject> back,
-                                     float duration, glm::vec3 edgeOn) {
-    if (engine::GameObject* turning = front.Get()) {
-        turning->SetRotation(engine::EulerToQuat({0, 0, 0}));
-        engine::Tweens::Rotate(*this, *turning, edgeOn, duration);
+engine::Sequence AnimateCommon::Flip(engine::Component& owner, engine::Ref<engine::GameObject> front,
+                                     engine::Ref<engine::GameObject> back, float duration, glm::vec3 edgeOn,
+                                     bool* turning) {
+    if (turning) *turning = true;
+    if (engine::GameObject* away = front.Get()) {
+        away->SetRotation(engine::EulerToQuat({0, 0, 0}));
+        engine::Tweens::Rotate(owner, *away, edgeOn, duration);
     }
     // Frame by frame, so that the back turns in on the frame after the front has gone edge-on.
-    for (float left = duration; left >= 0; left -= run().time.deltaTime) co_await engine::NextFrame();
-    if (engine::GameObject* turning = back.Get()) engine::Tweens::Rotate(*this, *turning, {0, 0, 0}, duration);
+    for (float left = duration; left >= 0; left -= owner.run().time.deltaTime) co_await engine::NextFrame();
+    if (turning) *turning = false;
+    if (engine::GameObject* in = back.Get()) engine::Tweens::Rotate(owner, *in, {0, 0, 0}, duration);
 }

@@ -18,7 +18,9 @@ public:
     /// The same about x.
     void RunFlipV(engine::GameObject* front, engine::GameObject* back, float duration);
 
-private:
-    engine::Sequence Flip(engine::Ref<engine::GameObject> front, engine::Ref<engine::GameObject> back, float duration,
-                          glm::vec3 edgeOn);
+    /// The flip as a sequence for `owner` to run, so that it ends with the owner (a tab item flips itself). When
+    /// given, `*turning` is true until the back starts to turn in.
+    static engine::Sequence Flip(engine::Component& owner, engine::Ref<engine::GameObject> front,
+                                 engine::Ref<engine::GameObject> back, float duration, glm::vec3 edgeOn,
+                                 bool* turning = nullptr);
 };

@@ -16,12 +16,6 @@ using engine::GameObject;
 using engine::Log;
 
 namespace {
-void Stretch(GameObject& object) {
-    object.SetAnchors({0, 0}, {1, 1});
-    object.SetOffsetMin({0, 0});
-    object.SetOffsetMax({0, 0});
-}
-
 /// The offsets of a template's root, read once per template: building a template just to read them is not free.
 struct TemplateOffsets {
     struct Entry {
@@ -41,6 +35,12 @@ struct TemplateOffsets {
     }
 };
 }  // namespace
+
+void UIViewController::Stretch(GameObject& object) {
+    object.SetAnchors({0, 0}, {1, 1});
+    object.SetOffsetMin({0, 0});
+    object.SetOffsetMax({0, 0});
+}
 
 UIViewController::UIViewController() {
     Log::Debug("new UIViewController");

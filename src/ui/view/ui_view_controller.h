@@ -79,6 +79,8 @@ public:
     void UpdateName(const std::string& value);
     engine::Camera* mainCam() const;
 
+    /// Anchors an object to the corners of its parent with no margins.
+    static void Stretch(engine::GameObject& object);
     /// Gives an instance the margins of the template it came from: its upper-right, then its lower-left offset.
     static void ClonePrefabRectTransform(const std::shared_ptr<const engine::Prefab>& prefab,
                                          engine::GameObject* instance);

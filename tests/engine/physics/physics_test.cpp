@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics_classes.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/run.h"
@@ -319,6 +320,54 @@ TEST_F(PhysicsTest, TemplatesPlaceCollidersAndLayerMasks) {
             EXPECT_NE(std::string(error.what()).find("bad.prefab"), std::string::npos) << error.what();
         }
     }
+}
+
+/// A 2 x 2 quad in the object's xy plane, two triangles, as a view of pictures draws them.
+std::shared_ptr<Mesh> Quad() {
+    MeshData data;
+    data.positions = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+    data.indices = {2, 1, 0, 2, 3, 1};
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+TEST_F(PhysicsTest, AMeshColliderIsMetOnEitherFaceAndFollowsItsObjectAndItsMesh) {
+    GameObject& board = Place("Board", {0, 0, 5});
+    board.SetLocalScale({2, 1, 1});
+    auto* collider = board.AddComponent<MeshCollider>();
+    std::shared_ptr<Mesh> mesh = Quad();
+    collider->sharedMesh = mesh;
+    RaycastHit hit;
+    struct Case {
+        glm::vec3 origin, direction;
+        bool meets;
+        float distance;
+    } cases[] = {
+        {{1.5f, 0.5f, 0}, {0, 0, 1}, true, 5},   // inside the scaled quad, from in front
+        {{1.5f, 0.5f, 9}, {0, 0, -1}, true, 4},  // from behind
+        {{2.5f, 0.5f, 0}, {0, 0, 1}, false, 0},  // past its scaled edge
+        {{0, 0, 0}, {1, 0, 0}, false, 0},        // along its plane
+        {{0, 0, 9}, {0, 0, 1}, false, 0},        // pointing away
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(physics().Raycast(c.origin, c.direction, Physics::kNoLimit, kAllLayers, &hit), c.meets)
+            << c.origin.x << "," << c.origin.z;
+        if (!c.meets) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_EQ(hit.object(), &board);
+        EXPECT_LT(glm::dot(hit.normal, c.direction), 0) << "the normal looks back along the ray";
+    }
+    EXPECT_EQ(Names(physics().OverlapSphere({1.9f, 0, 5.4f}, 0.5f)), std::vector<std::string>{"Board"});
+    EXPECT_TRUE(physics().OverlapSphere({0, 0, 5.6f}, 0.5f).empty());
+
+    MeshData moved = mesh->Data();
+    for (glm::vec3& p : moved.positions) p.x += 10;
+    mesh->SetData(std::move(moved));
+    EXPECT_FALSE(physics().Raycast({1.5f, 0.5f, 0}, {0, 0, 1}));
+    EXPECT_TRUE(physics().Raycast({21, 0.5f, 0}, {0, 0, 1}));
+
+    collider->sharedMesh = nullptr;
+    EXPECT_FALSE(physics().Raycast({21, 0.5f, 0}, {0, 0, 1}));
+    EXPECT_TRUE(physics().OverlapSphere({21, 0, 5}, 1).empty()) << "no mesh, no surface";
 }
 
 }  // namespace
