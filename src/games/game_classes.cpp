@@ -16,6 +16,8 @@
 #include "games/frame/game_base.h"
 #include "games/frame/ui_game_base.h"
 #include "games/frame/ui_game_ladder.h"
+#include "games/learn/ui_game_item_list.h"
+#include "games/learn/ui_game_learn.h"
 
 void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameBase>("UIGameBase");
@@ -36,4 +38,8 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<SkyboxController>("SkyboxController");
     registry.Add<AudioManager>("AudioManager");
     registry.Add<CloudField>("CloudField");
+    registry.Add<UIGameLearn>("UIGameLearn");
+    registry.Add<UIGameItemList>("UIGameItemList");
+    registry.Add<UIGameItemListTable>("UIGameItemListTable");
+    registry.Add<UIGameItemListCell>("UIGameItemListCell");
 }

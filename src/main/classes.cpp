@@ -17,8 +17,10 @@
 #include "platform/app_center/app_center_classes.h"
 #include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
+#include "platform/speech/tts.h"
 #include "screens/screen_classes.h"
 #include "tools/tool_classes.h"
+#include "ui/collection/collection_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -47,12 +49,14 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterUiCollectionClasses(registry);
     RegisterScreenClasses(registry);
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);
     RegisterAdClasses(registry);
     RegisterAppCenterClasses(registry);
     RegisterShareClasses(registry);
+    RegisterSpeechClasses(registry);
     RegisterCommentClasses(registry);
     RegisterToolClasses(registry);
     host::RegisterDesktopAdClasses(registry);
