@@ -18,6 +18,7 @@
 #include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
+#include "tools/tool_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -53,6 +54,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterAppCenterClasses(registry);
     RegisterShareClasses(registry);
     RegisterCommentClasses(registry);
+    RegisterToolClasses(registry);
     host::RegisterDesktopAdClasses(registry);
     host::RegisterDesktopShareClasses(registry);
 }

@@ -27,6 +27,8 @@
 #include "screens/cloud_res/cloud_res_view_controller.h"
 #include "screens/home/home_view_controller.h"
 #include "screens/home/main_view_controller.h"
+#include "tools/command/cmd_tool_data.h"
+#include "tools/command/cmd_tool_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -250,6 +252,12 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
+    // A desktop player given a job file is the command-job tool: it draws the job's picture and ends.
+    if (Common::isMonoPlayer() && CmdToolData::IsCmdMode()) {
+        CmdToolData::main();
+        SetRootViewController(&CmdToolViewController::main());
+        return;
+    }
     StartSequence(InitApp());
 }
 

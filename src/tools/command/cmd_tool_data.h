@@ -14,6 +14,7 @@
 #include "app/core/singleton.h"
 #include "engine/scene/color.h"
 
+class UIImage;
 class UIViewController;
 
 class CmdToolData : public Singleton<CmdToolData> {
@@ -65,6 +66,10 @@ public:
     /// Checks what every page job needs before it is drawn: a known type, an output path and, for the pages that
     /// take one, a window size that can be made. False (and the job failed) when one is missing.
     bool CheckPageJob();
+    /// `SaveScreen`, then the run ends (a failed save has ended it already).
+    void SaveScreenAndQuit();
+    /// Puts the job's background on `image`. A missing or unreadable one is a warning: the page keeps its own.
+    void ShowBackground(UIImage* image) const;
     /// "iconround": the source picture with rounded corners written to the destination.
     bool DoIconRound();
 

@@ -11,17 +11,26 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/prefab.h"
 #include "tools/screenshot/screen_shot_info.h"
-#include "ui/view/navi_view_controller.h"
 #include "ui/view/pop_view_controller.h"
+#include "ui/view/ui_view.h"
+
+/// The capture target of a store-screenshot page, which its views read through their controller.
+class ShotPageInfo {
+public:
+    virtual ~ShotPageInfo() = default;
+    /// The target the page is drawn for, handed over by the screenshot tool before it shows the page.
+    ScreenShotInfo infoScreenShot;
+
+    /// The target of the page that `view` belongs to; null when it is not on such a page.
+    static const ScreenShotInfo* Of(const UIView& view);
+};
 
 /// A store-screenshot page with view class V, loaded by template key.
 template <class V>
-class ShotPageController : public PopViewController {
+class ShotPageController : public PopViewController, public ShotPageInfo {
 public:
     std::shared_ptr<const engine::Prefab> uiPrefab;
     engine::Ref<V> ui;
-    /// The target the page is drawn for, handed over by the screenshot tool before it shows the page.
-    ScreenShotInfo infoScreenShot;
 
     void ViewDidLoad() override {
         PopViewController::ViewDidLoad();
@@ -45,8 +54,7 @@ public:
 
     void ViewDidLoad() override {
         UIViewController::ViewDidLoad();
-        if (naviController) naviController->HideNavibar(true);
-        ui = CreateView<V>(uiPrefab);
+        ui = CreateView<V>(uiPrefab);  // which hides the bar of the tool's root
     }
     void LayOutView() override {
         UIViewController::LayOutView();

@@ -9,6 +9,6 @@ class UIShotBase : public UIView {
 public:
     static void Describe(engine::ClassBuilder<UIShotBase>& c) { c.Base<UIView>(); }
 
-    /// The target that the page's controller is drawn for; an empty one when it has none.
-    const ScreenShotInfo& InfoScreenShot() const;
+    /// Whether the page is drawn for the HD edition; false without a controller or target.
+    bool IsHdShot() const;
 };
