@@ -3,7 +3,7 @@
 /// player while the store-screenshot tool waits for its page. It tells its listener and never touches the engine's
 /// input.
 ///
-///     AutoClick& clicker = object().AddComponent<AutoClick>();
+///     AutoClick& clicker = *object().AddComponent<AutoClick>();
 ///     clicker.SetDelegate(this);            // a component that is also an IAutoClickDelegate
 ///     clicker.autoClickTime = 0.6f;
 ///     clicker.RunAuto();                    // a pair every 0.62 s, 200 of them

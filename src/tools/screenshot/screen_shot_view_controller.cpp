@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/config/config.h"
 #include "app/core/app_constants.h"
 #include "app/core/common.h"
 #include "app/language/language.h"
@@ -16,6 +17,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
+#include "engine/storage/preferences.h"
 #include "games/frame/game_manager.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/version/app_version.h"
@@ -40,7 +42,8 @@ constexpr float kAspectTolerance = 0.1f;
 constexpr float kDelayEditor = 0.1f;
 constexpr float kDelayWindows = 0.2f;
 constexpr float kDelayElsewhere = 3;
-constexpr const char* kMainScene = "MainScene";
+// The app's first scene: the one the programs boot.
+constexpr const char* kMainScene = "Main";
 
 bool HasOnePage(const std::string& name) {
     return name == ScreenDeviceInfo::DEVICE_NAME_ICON || name == ScreenDeviceInfo::DEVICE_NAME_AD ||
@@ -166,10 +169,10 @@ void UIScreenShotController::UpdateTotal() {
 
 void UIScreenShotController::UpdateTitle() {
     const engine::Screen& screen = run().screen;
-    std::string title = "dev:" + GetDeviceNameKey() + " lan:" + GetLanguageNameKey() +
-                        " shot:" + PageNumber(indexScreenShot) + " deviceinfo:w=" + std::to_string(deviceInfoNow.width) +
-                        " h=" + std::to_string(deviceInfoNow.height) + " screen:w=" + std::to_string(screen.width) +
-                        " h=" + std::to_string(screen.height);
+    std::string title =
+        "dev:" + GetDeviceNameKey() + " lan:" + GetLanguageNameKey() + " shot:" + PageNumber(indexScreenShot) +
+        " deviceinfo:w=" + std::to_string(deviceInfoNow.width) + " h=" + std::to_string(deviceInfoNow.height) +
+        " screen:w=" + std::to_string(screen.width) + " h=" + std::to_string(screen.height);
     Log::Debug(title);
     if (textScreen) textScreen->text = title;
 }
@@ -204,9 +207,10 @@ void UIScreenShotController::ApplyDevice(bool setScreen) {
 void UIScreenShotController::GotoDevice(int idx) {
     if (listDevice.empty()) return;
     CurrentDevice(std::clamp(idx, 0, static_cast<int>(listDevice.size()) - 1));
-    ApplyDevice(true);
     const engine::Screen& screen = run().screen;
     bool sized = screen.width == deviceInfoNow.width && screen.height == deviceInfoNow.height;
+    ApplyDevice(true);
+    // A new size shows the page on the frame that sees it (Update), once the screen has taken it.
     if (!Common::isEditor() && !sized) return;
     OnGotoScrenShot(indexScreenShot);
 }
@@ -361,11 +365,11 @@ bool UIScreenShotController::DoSave() {
     bool ok = true;
     if (!FileUtil::FileIsExist(file)) {
         TextureUtil::TexturePtr tex = TextureUtil::GetTextureOfScreen();
-        if (tex && opaque) tex = TextureUtil::ConvertSize(*tex, tex->width(), tex->height(), TextureFormat::RGB24);
         if (tex && (tex->width() != deviceInfoNow.width || tex->height() != deviceInfoNow.height)) {
-            tex = TextureUtil::ConvertSize(*tex, deviceInfoNow.width, deviceInfoNow.height, tex->format);
+            tex = TextureUtil::ConvertSize(*tex, deviceInfoNow.width, deviceInfoNow.height);
         }
-        ok = tex && TextureUtil::SaveTextureToFile(*tex, file);
+        // A store takes its feature graphic only without an alpha channel.
+        ok = tex && TextureUtil::SaveTextureToFile(*tex, file, !opaque);
         if (ok) {
             Log::Debug("截屏了一张照片: ", file);
             ScreenShotUnattended& unattended = ScreenShotUnattended::main();
@@ -404,7 +408,8 @@ void UIScreenShotController::DoAutoSaveOneScreenShot() {
         UpdateTitle();
         OnGotoScrenShot(indexScreenShot);
         Log::Debug("DoAutoSaveOneScreenShot:idx=", indexScreenShot, " tick=", ElapsedSeconds() * 1000, "ms");
-        if (ScreenShotUnattended::main().on) Invoke(&UIScreenShotController::WatchPage, ScreenShotUnattended::kPageTimeout);
+        if (ScreenShotUnattended::main().on)
+            Invoke(&UIScreenShotController::WatchPage, ScreenShotUnattended::kPageTimeout);
         return;
     }
     indexScreenShot = 0;
