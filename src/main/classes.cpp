@@ -19,6 +19,7 @@
 #include "platform/share/share.h"
 #include "screens/screen_classes.h"
 #include "tools/tool_classes.h"
+#include "ui/collection/collection_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
 #include "ui/ui_classes.h"
@@ -47,6 +48,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterUiLayoutClasses(registry);
     RegisterUiClasses(registry);
     RegisterUiListClasses(registry);
+    RegisterUiCollectionClasses(registry);
     RegisterScreenClasses(registry);
     RegisterClimbUiClasses(registry);
     RegisterGameClasses(registry);

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/log.h"
 #include "support/app_run.h"
+#include "support/collection_input.h"
 #include "support/drive_screens.h"
 
 using nlohmann::json;
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     options.fps = launch.fps;
     if (!launch.scene.empty()) options.scene = launch.scene;
     options.verbose = launch.verbose;
+    options.registerMore = ladder::testing::RegisterSupportClasses;
     std::unique_ptr<ladder::testing::AppRun> running;
     try {
         running = std::make_unique<ladder::testing::AppRun>(options);
