@@ -577,7 +577,7 @@ void UIScreenShotController::OnClickClearScreenShot() {
     }
     if (btnClear) btnClear->object().SetActive(false);
     std::string root = GetRootDirOutPut();
-    if (FileUtil::FileIsExist(root) || std::filesystem::is_directory(root)) FileUtil::DeleteDir(root);
+    FileUtil::DeleteDir(root);
 }
 
 void UIScreenShotController::OnClickBtnWeibo() {
