@@ -7,15 +7,12 @@
 #include "games/climb/game_manager2.h"
 #include "games/climb/player_movement.h"
 #include "games/frame/game_data.h"
-#include "games/frame/game_manager.h"
 #include "screens/level/level_manager.h"
 #include "ui/view/ui_view_controller.h"
 
 namespace {
 constexpr const char* kClimbKey = "GameLadderClimb";
 constexpr float kFinishFactor = 1.2f;
-/// The store-screenshot tool's page that shows the climb under way.
-constexpr int kClimbingPage = 1;
 }  // namespace
 
 void UIGameLadder::Describe(engine::ClassBuilder<UIGameLadder>& c) {
@@ -76,7 +73,6 @@ void UIGameLadder::InitAutoClick() {
     clicker.autoClickTime = autoClickTime;
     clicker.autoClickCount = data.autoClickCount;
     autoClick = engine::Ref<AutoClick>(&clicker);
-    if (GameManager::main().indexScreenshot == kClimbingPage) clicker.RunAuto();
 }
 
 void UIGameLadder::OnAutoClickClickDown(AutoClick& /*click*/) {

@@ -39,8 +39,8 @@ public:
     void LoadPrefabTapClimb();
     void UpdateMode();
     void UpdateStatus() {}
-    /// In screenshot mode: the clicker that plays the climbing page. It runs on that page only, so that the
-    /// start, game-over and shop pages stay as they are staged.
+    /// In screenshot mode: installs the clicker, ready to play the game. Nothing starts it: taps that cannot see
+    /// the ladder soon miss a side-only rung and fall, which would turn the climbing page into a second game over.
     void InitAutoClick();
     void OnAutoClickDidClick(AutoClick& /*click*/) override {}
     void OnAutoClickClickDown(AutoClick& click) override;
