@@ -126,7 +126,8 @@ TEST_F(ScreenShotTool, TheDesktopPlayerOpensTheToolOnItsFirstTargetWithItsPanel)
     EXPECT_FALSE(app->Find("UIScreenShotController").empty());
     EXPECT_FALSE(app->Find("UIGameLadder").empty());
     std::vector<std::string> texts = app->Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Device ▶"), texts.end());
+    // The first target is Chinese, and so is the panel.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "设备 ▶"), texts.end());
     EXPECT_EQ(app->Stats()["errors"], 0);
 }
 
