@@ -20,6 +20,7 @@ constexpr const char* kCommonUtils = "com.quorvat.common.CommonUtils";
 constexpr const char* kScreenUtil = "com.quorvat.common.ScreenUtil";
 constexpr const char* kMainActivity = "com.quorvat.korrun.MainActivity";
 constexpr const char* kFileUtil = "com.quorvat.common.FileUtil";
+constexpr const char* kNativeSpeech = "com.quorvat.tts.TTSBaidu";
 }  // namespace
 
 engine::NativeValue Notice(const engine::NativeCall& call) {
@@ -105,6 +106,8 @@ void DesktopSide::AddAppInformation() {
         answers_[{kCommonUtils, notice}] = Notice;
     }
     answers_[{kMainActivity, "korrunStartUpFinish"}] = Notice;
+    // A desktop has no native speech; the learn mode speaks through the web speech service instead.
+    answers_[{kNativeSpeech, "speakText"}] = Notice;
     // A desktop cannot shake: the climb's catches and falls say so in the log instead.
     answers_[{kCommonUtils, "vibrate"}] = [](const engine::NativeCall& call) {
         int ms = call.args.empty() ? 0 : call.args[0].AsInt();

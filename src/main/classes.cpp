@@ -17,6 +17,7 @@
 #include "platform/app_center/app_center_classes.h"
 #include "platform/comment/ui_comment.h"
 #include "platform/share/share.h"
+#include "platform/speech/tts.h"
 #include "screens/screen_classes.h"
 #include "tools/tool_classes.h"
 #include "ui/collection/collection_classes.h"
@@ -55,6 +56,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterAdClasses(registry);
     RegisterAppCenterClasses(registry);
     RegisterShareClasses(registry);
+    RegisterSpeechClasses(registry);
     RegisterCommentClasses(registry);
     RegisterToolClasses(registry);
     host::RegisterDesktopAdClasses(registry);

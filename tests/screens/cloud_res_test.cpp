@@ -3,10 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/core/common.h"
+#include "app/language/language.h"
+#include "app/resources/zip_lib.h"
 #include "screens/cloud_res/cloud_res_view_controller.h"
 #include "screens/level/level_manager.h"
 #include "screens/pack_fixture.h"
@@ -20,9 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
-constexpr const char* kFailText = "The download did not finish. Check the connection, then try again.";
-constexpr const char* kUnpackFailText = "The new pictures and sounds could not be unpacked. Please try again.";
+constexpr const char* kFailText = "The download did not finish.";
+constexpr const char* kUnpackFailText = "The new pictures and sounds could not be unpacked.";
+constexpr const char* kConnectionText = "The connection was lost. Check it, then tap Try again.";
+constexpr const char* kDamagedText = "The file that came is damaged or holds no game files. Please try again.";
+constexpr const char* kDiskText =
+    "The game files could not be saved. The storage may be full: free some space, then try again.";
 
 UICloudResController* Screen() {
     return CloudResViewController::main().ui.Get();
@@ -114,28 +124,38 @@ TEST(CloudRes, AFailedDownloadOrUnpackKeepsTheInstalledPackAndOffersTheRetry) {
     damaged[damaged.find("GameRes/noise.bin") + 2000] ^= 0x5A;  // well inside the entry's data
     struct Case {
         const char* name;
-        std::function<void(support::LoopbackServer&, const std::string&)> serve;
-        const char* shown;  // the download's fault, or the unpack's
+        std::function<void(PackFixture&, const std::string&)> serve;
+        const char* heading;  // the download's fault, or the unpack's
+        const char* reason;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"cut half-way", [&](auto&server, auto&path) { server.CutShort(path, good.size(), good.size() / 2); },
-              kFailText},
-             {"server error", [](auto&server, auto&path) { server.Reply(path, 500, "Internal trouble"); }, kFailText},
-             {"not a zip", [](auto&server, auto&path) { server.Reply(path, 200, std::string(5000, 'z')); },
-              kUnpackFailText},
-             {"damaged entry", [&](auto&server, auto&path) { server.Reply(path, 200, damaged); }, kUnpackFailText},
-             {"no pack folder",
-              [](auto&server, auto&path) {
-                  server.Reply(path, 200, PackFixture::Zip({{"Other/version.json", R"({"version": "1.0.1"})"}}));
+             {"cut half-way", [&](auto&pack, auto&path) { pack.server.CutShort(path, good.size(), good.size() / 2); },
+              kFailText, kConnectionText},
+             {"server error", [](auto&pack, auto&path) { pack.server.Reply(path, 500, "Internal trouble"); }, kFailText,
+              "The server answered with error 500. Please try again later."},
+             {"full disk",
+              [&](auto&pack, auto&path) {
+                  pack.server.Reply(path, 200, good);
+                  fs::create_directories(pack.Cache() / "GameRes.zip");  // where the archive goes: cannot be written
               },
-              kUnpackFailText}}) {
+              kFailText, kDiskText},
+             {"not a zip", [](auto&pack, auto&path) { pack.server.Reply(path, 200, std::string(5000, 'z')); },
+              kUnpackFailText, kDamagedText},
+             {"damaged entry", [&](auto&pack, auto&path) { pack.server.Reply(path, 200, damaged); }, kUnpackFailText,
+              kDamagedText},
+             {"no pack folder",
+              [](auto&pack, auto&path) {
+                  pack.server.Reply(path, 200, PackFixture::Zip({{"Other/version.json", R"({"version": "1.0.1"})"}}));
+              },
+              kUnpackFailText, kDamagedText}}) {
         SCOPED_TRACE(c.name);
         PackFixture pack;
         pack.Install("1.0.0", "meadow");
-        c.serve(pack.server, pack.Offer("/bad", "1.0.1"));
+        c.serve(pack, pack.Offer("/bad", "1.0.1"));
         AppRun app(pack.Options());
         ASSERT_TRUE(PackFixture::Until(app, FailureShown));
-        EXPECT_THAT(app.Texts(), Contains(c.shown));
+        EXPECT_THAT(app.Texts(), Contains(c.heading));
+        EXPECT_EQ(Screen()->textDetail->text(), c.reason) << "the player's words; the status goes to the log";
         EXPECT_THAT(pack.InstalledVersion(), HasSubstr("1.0.0"));
         EXPECT_TRUE(fs::exists(pack.PackRoot() / "place/meadow.txt"));
         EXPECT_FALSE(fs::exists(pack.Cache() / "GameRes.unpack"));
@@ -234,25 +254,156 @@ TEST(CloudRes, NoRequestAndNoDownloadScreenOffThePlayChannelOrWithoutAHost) {
     }
 }
 
-TEST(CloudRes, AFileThatCannotBeWrittenFailsTheDownload) {
-    struct Recorder : IFileDownloadDelegate {
-        int finished = 0;
-        std::string error;
-        void OnFileDownloadProgress(FileDownload&) override {}
-        void OnFileDownloadDidFinish(FileDownload&) override { ++finished; }
-        void OnFileDownloadDidFail(FileDownload&, const std::string& why) override { error = why; }
-    };
-    PackFixture pack(std::vector<std::string>{});
-    pack.server.Reply("/big.zip", 200, std::string(100000, 'b'));
-    AppRun app(pack.Options());
+struct Recorder : IFileDownloadDelegate {
+    int finished = 0;
+    std::string error;
+    /// The speed of each progress report and the app's clock then, in order.
+    std::vector<float> speeds;
+    std::vector<int64_t> times;
+    void OnFileDownloadProgress(FileDownload& d) override {
+        speeds.push_back(d.downloadSpeed);
+        times.push_back(Common::GetCurrentTimeMs());
+    }
+    void OnFileDownloadDidFinish(FileDownload&) override { ++finished; }
+    void OnFileDownloadDidFail(FileDownload&, const std::string& why) override { error = why; }
+};
+
+/// One download from the loopback host on its own, outside the download screen, heard by a Recorder.
+struct LoneDownload {
+    /// Starts the app and the download of `path`, which the test has served, into `target` (else the run's data).
+    void Start(const std::string& path, std::string target = "") {
+        app = std::make_unique<AppRun>(pack.Options());
+        download.iDelegate = &recorder;
+        download.Download(pack.server.Url(path), target.empty() ? (pack.data.path() / "pack.zip").string() : target);
+    }
+
+    PackFixture pack{std::vector<std::string>{}};
+    std::unique_ptr<AppRun> app;
     Recorder recorder;
+    // Last, so that it goes first, while the app still runs.
     FileDownload download;
-    download.iDelegate = &recorder;
-    download.Download(pack.server.Url("/big.zip"), "/dev/full");  // every write fails, as on a full disk
+};
+
+TEST(CloudRes, AFullDiskFailsTheDownloadAndTheUnpackAsAWriteFault) {
+    LoneDownload lone;
+    lone.pack.server.Reply("/big.zip", 200, std::string(100000, 'b'));
+    lone.Start("/big.zip", "/dev/full");  // every write fails, as on a full disk
+    AppRun& app = *lone.app;
+    PackFixture& pack = lone.pack;
+    Recorder& recorder = lone.recorder;
+    FileDownload& download = lone.download;
     ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.error.empty() || recorder.finished > 0; }));
     EXPECT_EQ(recorder.finished, 0);
     EXPECT_THAT(recorder.error, HasSubstr("cannot write /dev/full"));
+    EXPECT_EQ(download.fault, FileDownload::Fault::Disk);
     EXPECT_FALSE(download.IsRunning());
+
+    fs::path archive = pack.data.path() / "pack.zip";
+    std::ofstream(archive, std::ios::binary) << PackFixture::PackZip("1.0.1", "hills");
+    ZipLib& zip = ZipLib::main();
+    ASSERT_TRUE(PackFixture::Until(app, [&] { return !zip.IsRunning(); }));
+    zip.UnZipFile(archive.string(), "/dev/full/GameRes.unpack");
+    ASSERT_TRUE(PackFixture::Until(app, [&] { return !zip.IsRunning(); }));
+    EXPECT_FALSE(zip.isSuccess);
+    EXPECT_TRUE(zip.IsWriteFault()) << zip.error;
+
+    // A damaged archive is the archive's fault, with the decompressor's own code.
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << "not a zip at all";
+    zip.UnZipFile(archive.string(), (pack.data.path() / "out").string());
+    ASSERT_TRUE(PackFixture::Until(app, [&] { return !zip.IsRunning(); }));
+    EXPECT_FALSE(zip.isSuccess);
+    EXPECT_FALSE(zip.IsWriteFault());
+    EXPECT_NE(zip.resultCode, 0);
+}
+
+TEST(CloudRes, TheSpeedWaitsForTimeToPassAndFallsWhileTheBytesStall) {
+    LoneDownload lone;
+    lone.pack.server.Chunks("/slow.zip", {std::string(60000, 'a'), std::string(60000, 'b')});
+    lone.Start("/slow.zip");
+    AppRun& app = *lone.app;
+    support::LoopbackServer& server = lone.pack.server;
+    Recorder& recorder = lone.recorder;
+    FileDownload& download = lone.download;
+    ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.speeds.empty(); }));
+    // The first bytes came no later than a frame after the headers: a speed there would be a guess, or 0.
+    int64_t sinceHeaders = Common::GetCurrentTimeMs() - download.tickDownloadStart;
+    if (sinceHeaders == 0) {
+        EXPECT_EQ(recorder.speeds.front(), 0);
+        EXPECT_THAT(UICloudResController::ProgressLine(download.downloadPercent, recorder.speeds.front(),
+                                                       download.lengthByte, download.downloadByte),
+                    Not(HasSubstr("/s")));
+    }
+    // Nothing more comes for two seconds of the stepped clock: the speed is worked out anew, and falls.
+    for (int second = 1; second <= 2; ++second) {
+        size_t reports = recorder.speeds.size();
+        float before = recorder.speeds.back();
+        for (int frame = 0; frame < 60; ++frame) {
+            download.Poll();
+            app.Frame();
+        }
+        ASSERT_GT(recorder.speeds.size(), reports) << "the stall is reported";
+        EXPECT_GT(recorder.speeds.back(), 0);
+        if (before > 0) {
+            EXPECT_LT(recorder.speeds.back(), before);
+        }
+        double seconds = static_cast<double>(recorder.times.back() - download.tickDownloadStart) / 1000;
+        EXPECT_NEAR(recorder.speeds.back(), 60000 / seconds, 1);
+    }
+
+    // Given up: the request is aborted, says so, and is heard from no more.
+    download.Destroy();
+    EXPECT_EQ(download.status, FileDownload::STATUS_ABORTED);
+    EXPECT_FALSE(download.IsRunning());
+    size_t reports = recorder.speeds.size();
+    server.Ack();
+    for (int frame = 0; frame < 30; ++frame) {
+        download.Poll();
+        app.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(recorder.speeds.size(), reports);
+    EXPECT_EQ(recorder.finished, 0);
+    EXPECT_TRUE(recorder.error.empty());
+}
+
+TEST(CloudRes, ALengthPastTwoGibibytesIsKeptWholeAndSmallOnesStayNumbers) {
+    constexpr int64_t kHuge = 3LL * 1024 * 1024 * 1024;
+    struct Case {
+        int64_t announced;
+        bool storedAsNumber;  // as stored files have always held it
+    };
+    for (Case c : {Case{kHuge, false}, Case{50000, true}}) {
+        SCOPED_TRACE(c.announced);
+        LoneDownload lone;
+        lone.pack.server.CutShort("/pack.zip", static_cast<size_t>(c.announced), 20000);
+        lone.Start("/pack.zip");
+        AppRun& app = *lone.app;
+        Recorder& recorder = lone.recorder;
+        FileDownload& download = lone.download;
+        ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.speeds.empty(); }));
+        EXPECT_EQ(download.lengthByte, c.announced);
+        EXPECT_EQ(download.downloadPercent, static_cast<int>(100 * download.downloadByte / c.announced));
+        EXPECT_EQ(app.Prefs()[FileDownload::KEY_LENGTH].is_number(), c.storedAsNumber);
+        ASSERT_TRUE(PackFixture::Until(app, [&] { return !recorder.error.empty(); }));
+        EXPECT_EQ(download.fault, FileDownload::Fault::Connection) << "the reply ended short";
+    }
+}
+
+TEST(CloudRes, AFailureSpeaksThePlayersLanguageAndFollowsAChange) {
+    constexpr int kEnglish = 10;
+    PackFixture pack;
+    pack.server.Reply(pack.Offer("/bad", "1.0.1"), 503, "Busy");
+    AppRunOptions options = pack.Options();
+    options.locale = "zh_CN";
+    AppRun app(options);
+    ASSERT_TRUE(PackFixture::Until(app, FailureShown));
+    EXPECT_THAT(app.Texts(), Contains("下载没有完成。"));
+    EXPECT_THAT(app.Texts(), Contains("服务器返回了错误 503，请稍后再试。"));
+    Language::main().SetLanguage(kEnglish, true);
+    app.Frame();
+    EXPECT_THAT(app.Texts(), Contains(kFailText));
+    EXPECT_THAT(app.Texts(), Contains("The server answered with error 503. Please try again later."));
+    EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
 TEST(CloudRes, TheProgressLineGivesPercentSpeedAndSize) {
@@ -264,8 +415,9 @@ TEST(CloudRes, TheProgressLineGivesPercentSpeedAndSize) {
     };
     for (const Case& c : std::initializer_list<Case>{{42, 300000, 2500000, 1000000, "42% 292.97KB/s 2.4M"},
                                                      {7, 1.25f * 1024 * 1024, 40000000, 0, "7% 1.25MB/s 38.1M"},
-                                                     {0, 0, 0, 5000, "0.00KB/s 4.0K"},
-                                                     {0, 0, 3 * 1024LL * 1024 * 1024, 0, "0% 0.00KB/s 3.0G"}}) {
+                                                     {0, 0, 0, 5000, "4.0K"},
+                                                     {0, 0, 3 * 1024LL * 1024 * 1024, 0, "0% 3.0G"},
+                                                     {12, 2048, 5LL * 1024 * 1024 * 1024, 0, "12% 2.00KB/s 5.0G"}}) {
         EXPECT_EQ(UICloudResController::ProgressLine(c.percent, c.speed, c.length, c.received), c.line);
     }
 }

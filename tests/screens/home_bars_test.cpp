@@ -208,10 +208,7 @@ TEST(HomeTopBar, InAKidsAppShareWaitsForTheGateAndBackOnItSharesNothing) {
 
     home.app.Click("UIHomeTopBar.OnClickBtnShare");
     home.app.Wait(kStarted);
-    auto gate = home.app.Find("UIParentGate").at(0)["fields"];
-    int product = gate["randomNum0"].get<int>() * gate["randomNum1"].get<int>();
-    // The keys stand 1 to 9, then 0.
-    for (int digit : {product / 10, product % 10}) home.app.Click("UIParentGate.OnClickImageNum", (digit + 9) % 10);
+    home.app.PassParentGate();
     home.app.Wait(kStarted);
     EXPECT_EQ(home.app.Find("UIShare").size(), 1u) << "the picker opens once the product is typed";
 }

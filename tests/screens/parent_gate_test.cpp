@@ -156,6 +156,19 @@ TEST(ParentGate, LogoAboveTheKeysInPortraitAndBesideThemInLandscape) {
             EXPECT_LE(r[0].get<float>() + r[2].get<float>(), c.width);
         }
         EXPECT_LE(keyRects[1][0].get<float>() + keyRects[1][2].get<float>(), keyRects[2][0].get<float>() + 1);
+        // The title keeps clear of the close button, which stands over the card's top right corner.
+        // The gate's own, over everything: the last of their names.
+        nlohmann::json title, close;
+        for (const auto& text : gate.app.Find("Text")) {
+            if (text["object"] == "Title") title = text["rect"];
+        }
+        for (const auto& button : gate.app.Find("Button")) {
+            if (button["object"] == "BtnBack") close = button["rect"];
+        }
+        ASSERT_FALSE(title.is_null() || close.is_null());
+        bool apart = title[0].get<float>() + title[2].get<float>() <= close[0].get<float>() ||
+                     title[1].get<float>() + title[3].get<float>() <= close[1].get<float>();
+        EXPECT_TRUE(apart) << title << " " << close;
     }
 }
 

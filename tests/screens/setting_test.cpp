@@ -89,6 +89,37 @@ TEST(Settings, TheRowsFollowTheStoreReview) {
     }
 }
 
+TEST(Settings, TheCardHoldsAllFiveRowsOnEveryScreen) {
+    struct Case {
+        int width, height;
+        const char* locale;
+    };
+    for (Case c : {Case{1920, 1080, "en_US"}, Case{1920, 1080, "zh_CN"}, Case{2732, 2048, "zh_CN"},
+                   Case{1080, 1920, "en_US"}, Case{480, 800, "en_US"}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.locale);
+        SettingApp s({.width = c.width, .height = c.height, .locale = c.locale}, true);
+        s.OpenSettings();
+        nlohmann::json card;
+        for (const auto& image : s.app.Find("Image")) {
+            if (image["object"] == "Card") card = image["rect"];  // the settings' own, over the home
+        }
+        ASSERT_FALSE(card.is_null());
+        std::vector<nlohmann::json> cells;
+        for (const auto& cell : s.app.Find("UISettingCellItem")) {
+            if (cell["active"]) cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 5u);
+        // Each row whole inside the card, which is whole on the screen: none waits below an edge to be scrolled to.
+        EXPECT_GE(card[1].get<float>(), 0);
+        EXPECT_LE(card[1].get<float>() + card[3].get<float>(), c.height);
+        for (const auto& cell : cells) {
+            const auto& r = cell["rect"];
+            EXPECT_GE(r[1].get<float>(), card[1].get<float>()) << cell["fields"];
+            EXPECT_LE(r[1].get<float>() + r[3].get<float>(), card[1].get<float>() + card[3].get<float>());
+        }
+    }
+}
+
 TEST(Settings, TheVersionRowSaysTheGameIsUpToDateWithOnlyOk) {
     SettingApp s({}, true);
     s.OpenSettings();

@@ -1,8 +1,14 @@
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/language/language.h"
 #include "support/app_run.h"
+#include "support/drive_screens.h"
 #include "support/scratch_folder.h"
 
 namespace ladder::testing {
@@ -28,6 +34,14 @@ void ToHome(AppRun& app) {
     app.Wait(kStarted);
 }
 
+/// The side bar's share, through the parental gate that a kids' app puts first.
+void OpenPicker(AppRun& app) {
+    app.Click("UIHomeSideBar.OnClickBtnShare");
+    app.Wait(kStarted);
+    app.PassParentGate();
+    app.Wait(kStarted);
+}
+
 int CountCalls(const nlohmann::json& calls, const std::string& className, const std::string& method) {
     int count = 0;
     for (const auto& call : calls) count += call["class"] == className && call["method"] == method;
@@ -49,8 +63,7 @@ TEST(SharePicker, ListsTheConfiguredPlatformsFourToARow) {
                                  {"source": "weibo", "id": "wb1", "key": "k"})"));
     AppRun app({.overlays = {overlay.path()}});
     ToHome(app);
-    app.Click("UIHomeSideBar.OnClickBtnShare");
-    app.Wait(kStarted);
+    OpenPicker(app);
     auto texts = app.Texts();
     for (const char* text : {"Share", "WeChat", "WeChat Moments", "Weibo", "E-mail", "Message"})
         EXPECT_THAT(texts, Contains(text));
@@ -60,12 +73,28 @@ TEST(SharePicker, ListsTheConfiguredPlatformsFourToARow) {
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
 
+TEST(SharePicker, AShortRowStandsInTheMiddleAtTheSizeOfAFullOne) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        AppRun app({.width = width, .height = height});
+        ToHome(app);
+        OpenPicker(app);
+        // The shipped game shares by e-mail and message alone.
+        auto items = app.Find("UIShareCellItem");
+        ASSERT_EQ(items.size(), 2u);
+        float left = items[0]["rect"][0].get<float>();
+        float right = items[1]["rect"][0].get<float>() + items[1]["rect"][2].get<float>();
+        EXPECT_NEAR((left + right) / 2, width / 2.0f, 2);
+        float fullRowItem = (static_cast<float>(width) - 80 - 3 * 10) / 4;  // the list's insets and gaps
+        EXPECT_NEAR(items[0]["rect"][2].get<float>(), fullRowItem, 2);
+    }
+}
+
 TEST(SharePicker, APickSharesTheAppsLinkAndLeavesThePickerOpen) {
     AppRun app;
     ToHome(app);
     app.Calls();
-    app.Click("UIHomeSideBar.OnClickBtnShare");
-    app.Wait(kStarted);
+    OpenPicker(app);
     // email is the first of the two platforms that every build has.
     app.Click("UICellItemBase.OnItemClick", 0);
     app.Wait(0.1);
@@ -98,8 +127,7 @@ TEST(SharePicker, BackAndEscapeCloseItAndGoNoFurther) {
     for (bool byKey : {false, true}) {
         AppRun app;
         ToHome(app);
-        app.Click("UIHomeSideBar.OnClickBtnShare");
-        app.Wait(kStarted);
+        OpenPicker(app);
         ASSERT_FALSE(app.Find("UIShare").empty());
         if (byKey) {
             app.Key("escape");
@@ -115,8 +143,7 @@ TEST(SharePicker, BackAndEscapeCloseItAndGoNoFurther) {
 TEST(SharePicker, SpeaksTheLanguageOfTheAppAndFollowsAChangeAtOnce) {
     AppRun app({.locale = "zh_CN"});
     ToHome(app);
-    app.Click("UIHomeSideBar.OnClickBtnShare");
-    app.Wait(kStarted);
+    OpenPicker(app);
     auto texts = app.Texts();
     for (const char* text : {"分享", "邮件", "短信"}) EXPECT_THAT(texts, Contains(text));
 
@@ -125,6 +152,55 @@ TEST(SharePicker, SpeaksTheLanguageOfTheAppAndFollowsAChangeAtOnce) {
     texts = app.Texts();
     for (const char* text : {"Share", "E-mail", "Message"}) EXPECT_THAT(texts, Contains(text));
     EXPECT_THAT(texts, Not(Contains("分享")));
+}
+
+TEST(SharePicker, InAKidsAppTheHomeAndShopShareWaitForTheGate) {
+    struct Case {
+        const char* name;
+        std::function<void(AppRun&)> share;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{"home side bar", [](AppRun& app) { app.Click("UIHomeSideBar.OnClickBtnShare"); }},
+                                     {"coin shop", [](AppRun& app) {
+                                          ASSERT_TRUE(ShowScreen("shop"));
+                                          app.Wait(kStarted);
+                                          app.Click("UICellItemBase.OnItemClick", 2);  // video, rating, share
+                                      }}}) {
+        SCOPED_TRACE(c.name);
+        AppRun app;
+        ToHome(app);
+        app.Calls();
+        c.share(app);
+        app.Wait(kStarted);
+        EXPECT_EQ(app.Find("UIParentGate").size(), 1u);
+        EXPECT_TRUE(app.Find("UIShare").empty()) << "no picker before the gate is passed";
+        app.Key("escape");
+        app.Wait(kStarted);
+        EXPECT_TRUE(app.Find("UIParentGate").empty());
+        EXPECT_TRUE(app.Find("UIShare").empty()) << "a closed gate opens nothing";
+
+        c.share(app);
+        app.Wait(kStarted);
+        app.PassParentGate();
+        app.Wait(kStarted);
+        ASSERT_EQ(app.Find("UIShare").size(), 1u) << "the picker opens once the product is typed";
+        EXPECT_EQ(CountCalls(app.Calls(), kShareClass, "ShareWeb"), 0) << "nothing is shared before a pick";
+        EXPECT_EQ(app.Stats()["errors"], 0);
+    }
+}
+
+TEST(SharePicker, OutsideAKidsAppTheHomeShareOpensThePickerAtOnce) {
+    std::ifstream shipped(std::string(LADDER_SOURCE_DIR) + "/Assets/Resources/ConfigData/config/config_common.json");
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(shipped);
+    config["APP_FOR_KIDS"] = false;
+    ScratchFolder overlay;
+    overlay.Write("Resources/ConfigData/config/config_common.json", config.dump());
+    AppRun app({.overlays = {overlay.path()}});
+    ToHome(app);
+    app.Click("UIHomeSideBar.OnClickBtnShare");
+    app.Wait(kStarted);
+    EXPECT_TRUE(app.Find("UIParentGate").empty());
+    EXPECT_EQ(app.Find("UIShare").size(), 1u);
 }
 
 TEST(SharePicker, TheClimbSharesItsOwnWordsBehindTheGateBeforeItBegins) {
@@ -136,9 +212,7 @@ TEST(SharePicker, TheClimbSharesItsOwnWordsBehindTheGateBeforeItBegins) {
     app.Click("UIFunctions.OnClickBtnShare");
     app.Wait(kStarted);
     EXPECT_TRUE(app.Find("UIShare").empty());
-    auto gate = app.Find("UIParentGate").at(0)["fields"];
-    int product = gate["randomNum0"].get<int>() * gate["randomNum1"].get<int>();
-    for (int digit : {product / 10, product % 10}) app.Click("UIParentGate.OnClickImageNum", (digit + 9) % 10);
+    app.PassParentGate();
     app.Wait(1);
     app.Calls();
     // The picker shows over the climb: its items are not covered.

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -71,14 +71,27 @@ TEST(CoinShop, TurningTheScreenRefitsTheRowsAndKeepsWhatTheyShow) {
     AppRun app;
     OpenShop(app);
     const std::vector<std::string> all = {kVideoRow, kRateRow, kShareRow};
-    for (auto [width, height, perRow] : {std::tuple{1920, 1080, 2}, std::tuple{480, 800, 1}}) {
+    for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1080, 1920}, std::pair{2732, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         app.Resize(width, height);
         app.Wait(kStarted);
-        EXPECT_THAT(RowTitles(app), UnorderedElementsAreArray(all)) << width;
+        EXPECT_THAT(RowTitles(app), UnorderedElementsAreArray(all));
+        // One to a row, every row whole on the screen and clear of the balance.
         auto items = app.Find("UIShopCellItem");
-        ASSERT_GE(items.size(), 2u);
-        bool sideBySide = items[0]["rect"][1] == items[1]["rect"][1];
-        EXPECT_EQ(sideBySide, perRow == 2) << width;
+        ASSERT_EQ(items.size(), 3u);
+        float balanceBottom = 0;
+        for (const auto& image : app.Find("Image")) {
+            if (image["object"] == "GoldPlate") balanceBottom = image["rect"][1].get<float>();
+        }
+        ASSERT_GT(balanceBottom, 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const auto& rect = items[i]["rect"];
+            EXPECT_GE(rect[1].get<float>(), 0) << i;
+            EXPECT_LE(rect[1].get<float>() + rect[3].get<float>(), balanceBottom + 1) << i;
+            if (i > 0) {
+                EXPECT_LT(rect[1].get<float>(), items[i - 1]["rect"][1].get<float>()) << "below the one before";
+            }
+        }
     }
     EXPECT_EQ(app.Stats()["errors"], 0);
 }
@@ -118,7 +131,9 @@ TEST(CoinShop, EveryPickInTheSharePickerCreditsFiveCoinsAgain) {
     int start = Gold(app);
     app.Click("UICellItemBase.OnItemClick", 2);
     app.Wait(kStarted);
-    ASSERT_EQ(app.Find("UIShare").size(), 1u) << "the share picker opens over the shop";
+    app.PassParentGate();
+    app.Wait(kStarted);
+    ASSERT_EQ(app.Find("UIShare").size(), 1u) << "the share picker opens over the shop, behind the gate";
     // A pick as the picker hands it on; the picker stays open for another.
     ItemInfo email;
     email.source = "email";
@@ -138,7 +153,7 @@ TEST(CoinShop, ALanguageChangeShowsAtOnceOnTheOpenShop) {
     Language::main().SetLanguage(kChinese, true);
     app.Wait(kStarted);
     std::vector<std::string> texts = app.Texts();
-    for (const char* text : {"商店", "看视频：+10 金币", "在应用商店给游戏评分", "分享游戏：+5 金币"}) {
+    for (const char* text : {"商店", "看视频：+10 金币", "去商店给游戏评分", "分享游戏：+5 金币"}) {
         EXPECT_THAT(texts, Contains(text));
     }
     EXPECT_THAT(texts, Contains("金币:" + std::to_string(Gold(app))));

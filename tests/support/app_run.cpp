@@ -174,6 +174,15 @@ void AppRun::Click(const std::string& binding, int index) {
     Up(center.x, center.y);
 }
 
+void AppRun::PassParentGate() {
+    nlohmann::json gates = Find("UIParentGate");
+    if (gates.empty()) throw std::runtime_error("no parental gate is open");
+    const nlohmann::json& fields = gates.back()["fields"];
+    int product = fields["randomNum0"].get<int>() * fields["randomNum1"].get<int>();
+    // The keys stand 1 to 9, then 0.
+    for (int digit : {product / 10, product % 10}) Click("UIParentGate.OnClickImageNum", (digit + 9) % 10);
+}
+
 void AppRun::Resize(int width, int height) {
     host_->Resize(width, height);
     Frame();

@@ -61,6 +61,9 @@ public:
     /// Presses and releases the N-th visible button bound to Class.Handler, through real hit-testing. Throws
     /// std::runtime_error when there is none or something covers it.
     void Click(const std::string& binding, int index = 0);
+    /// Types the open parental gate's product on its keys, as a grown-up would; the gate passes half a second later.
+    /// Throws when no gate is open.
+    void PassParentGate();
     void Resize(int width, int height);
     void Pause();
     void Resume();

@@ -1,7 +1,9 @@
 #include "app/net/file_download.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/core/common.h"
 #include "engine/net/web.h"
@@ -17,9 +19,28 @@ constexpr float kPercent = 100;
 constexpr double kMsPerSecond = 1000;
 /// How much of an error reply's body goes into the status text.
 constexpr size_t kErrorBodyShown = 200;
+/// While no bytes come, how often the progress is told again with the speed of the time now.
+constexpr int64_t kStallReportMs = 500;
 
 engine::Preferences& Prefs() {
     return engine::Run::Current().prefs();
+}
+
+// Lengths past 2 GiB do not fit the store's whole numbers: those are kept as decimal text, the rest as numbers, as
+// stored files have always held them.
+int64_t GetLength(const char* key) {
+    std::string text = Prefs().GetString(key);
+    int64_t value = 0;
+    if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
+    return Prefs().GetInt(key, 0);
+}
+
+void SetLength(const char* key, int64_t value) {
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+        Prefs().SetInt(key, static_cast<int>(value));
+    } else {
+        Prefs().SetString(key, std::to_string(value));
+    }
 }
 
 }  // namespace
@@ -31,6 +52,13 @@ FileDownload::~FileDownload() {
 }
 
 void FileDownload::Destroy() {
+    if (request_ == 0) return;
+    Cancel();
+    status = STATUS_ABORTED;
+    Log::Warn("FileDownload ", status, " ", saveFilePath);
+}
+
+void FileDownload::Cancel() {
     if (request_ == 0) return;
     if (engine::Run::HasCurrent()) {
         if (auto* web = engine::Run::Current().FindSystem<engine::Web>()) web->Cancel(request_);
@@ -48,13 +76,17 @@ void FileDownload::Init() {
     lengthByte = 0;
     progress = 0;
     tickDownloadStart = 0;
+    tickLastReport_ = 0;
+    fault = Fault::None;
+    statusCode = 0;
     isErrorReply_ = false;
+    isReplyStarted_ = false;
     errorBody_.clear();
 }
 
 void FileDownload::Download(const std::string& url, const std::string& filePath) {
-    saveFilePath = filePath;
     Destroy();
+    saveFilePath = filePath;
     Init();
     // Every download starts at byte 0.
     std::error_code error;
@@ -79,9 +111,12 @@ void FileDownload::Download(const std::string& url, const std::string& filePath)
 void FileDownload::OnHeaders(const engine::HttpResponse& reply) {
     // An error's body is the server's message, not the file: it is kept for the status text instead.
     isErrorReply_ = !reply.Succeeded();
+    statusCode = reply.status;
+    isReplyStarted_ = true;
     tickDownloadStart = Common::GetCurrentTimeMs();
+    tickLastReport_ = tickDownloadStart;
     if (!isErrorReply_ && !Prefs().HasKey(KEY_LENGTH) && reply.contentLength > 0) {
-        Prefs().SetInt(KEY_LENGTH, static_cast<int>(reply.contentLength));
+        SetLength(KEY_LENGTH, reply.contentLength);
     }
 }
 
@@ -92,7 +127,7 @@ void FileDownload::OnData(std::span<const uint8_t> chunk) {
         return;
     }
     status = STATUS_PROCESSING;
-    if (!ProcessFragments(chunk)) Fail("Request Finished with Error! cannot write " + saveFilePath, true);
+    if (!ProcessFragments(chunk)) Fail(Fault::Disk, "Request Finished with Error! cannot write " + saveFilePath, true);
 }
 
 bool FileDownload::ProcessFragments(std::span<const uint8_t> fragments) {
@@ -103,41 +138,58 @@ bool FileDownload::ProcessFragments(std::span<const uint8_t> fragments) {
         file.close();
         if (!file) return false;
     }
-    int64_t written = Prefs().GetInt(KEY_PROGRESS, 0) + static_cast<int64_t>(fragments.size());
-    Prefs().SetInt(KEY_PROGRESS, static_cast<int>(written));
+    int64_t written = GetLength(KEY_PROGRESS) + static_cast<int64_t>(fragments.size());
+    SetLength(KEY_PROGRESS, written);
     Prefs().Save();
-    int64_t total = Prefs().GetInt(KEY_LENGTH, 0);
-    progress = total > 0 ? static_cast<float>(written) / static_cast<float>(total) : 0;
+    int64_t total = GetLength(KEY_LENGTH);
+    progress = total > 0 ? static_cast<float>(static_cast<double>(written) / static_cast<double>(total)) : 0;
     if (!iDelegate) return true;
     downloadByte = written;
     lengthByte = total;
-    double seconds = static_cast<double>(Common::GetCurrentTimeMs() - tickDownloadStart) / kMsPerSecond;
-    Log::Debug("ticktime = ", seconds, " tickDownloadStart=", tickDownloadStart);
-    downloadSpeed = seconds > 0 ? static_cast<float>(static_cast<double>(downloadByte) / seconds) : 0;
     downloadPercent = static_cast<int>(std::min(progress, 1.0f) * kPercent);
-    iDelegate->OnFileDownloadProgress(*this);
+    Report();
     return true;
+}
+
+void FileDownload::Poll() {
+    if (!IsRunning() || !isReplyStarted_ || isErrorReply_ || downloadByte == 0 || !iDelegate) return;
+    if (Common::GetCurrentTimeMs() - tickLastReport_ < kStallReportMs) return;
+    Report();
+}
+
+void FileDownload::Report() {
+    int64_t now = Common::GetCurrentTimeMs();
+    double seconds = static_cast<double>(now - tickDownloadStart) / kMsPerSecond;
+    Log::Debug("ticktime = ", seconds, " tickDownloadStart=", tickDownloadStart);
+    // The first bytes often come with the headers: with no time gone by there is no speed yet, rather than 0.
+    downloadSpeed = seconds > 0 ? static_cast<float>(static_cast<double>(downloadByte) / seconds) : 0;
+    tickLastReport_ = now;
+    iDelegate->OnFileDownloadProgress(*this);
 }
 
 void FileDownload::OnComplete(const engine::HttpResponse& reply) {
     request_ = 0;
     using engine::HttpFailure;
-    if (reply.failure == HttpFailure::ConnectTimeout) return Fail(STATUS_CONNECT_TIMEOUT, true);
-    if (reply.failure == HttpFailure::Timeout) return Fail(STATUS_TIMEOUT, true);
+    if (reply.status != 0) statusCode = reply.status;
+    if (reply.failure == HttpFailure::ConnectTimeout) return Fail(Fault::Connection, STATUS_CONNECT_TIMEOUT, true);
+    if (reply.failure == HttpFailure::Timeout) return Fail(Fault::Connection, STATUS_TIMEOUT, true);
     if (reply.failure != HttpFailure::None) {
-        return Fail("Request Finished with Error! " + (reply.error.empty() ? "No Exception" : reply.error), true);
+        return Fail(Fault::Connection,
+                    "Request Finished with Error! " + (reply.error.empty() ? "No Exception" : reply.error), true);
     }
     if (!reply.Succeeded()) {
         std::string body = errorBody_.empty() ? std::string(reply.body.begin(), reply.body.end()) : errorBody_;
-        return Fail("Request finished Successfully, but the server sent an error. Status Code: " +
+        return Fail(Fault::Server,
+                    "Request finished Successfully, but the server sent an error. Status Code: " +
                         std::to_string(reply.status) + "-" + reply.reason +
                         " Message: " + body.substr(0, kErrorBodyShown),
                     false);
     }
-    int64_t written = Prefs().GetInt(KEY_PROGRESS, 0);
-    int64_t announced = Prefs().GetInt(KEY_LENGTH, 0);
+    int64_t written = GetLength(KEY_PROGRESS);
+    int64_t announced = GetLength(KEY_LENGTH);
     if (announced > 0 && written != announced) {
-        return Fail("Request Finished with Error! the reply ended after " + std::to_string(written) + " of " +
+        return Fail(Fault::Connection,
+                    "Request Finished with Error! the reply ended after " + std::to_string(written) + " of " +
                         std::to_string(announced) + " bytes",
                     true);
     }
@@ -147,9 +199,10 @@ void FileDownload::OnComplete(const engine::HttpResponse& reply) {
     if (iDelegate) iDelegate->OnFileDownloadDidFinish(*this);
 }
 
-void FileDownload::Fail(std::string why, bool isError) {
+void FileDownload::Fail(Fault kind, std::string why, bool isError) {
     // Also a failure found while the reply still streams: the rest of it is not wanted.
-    Destroy();
+    Cancel();
+    fault = kind;
     status = std::move(why);
     // A network fault is the world's, not the program's: a warning either way.
     Log::Warn("FileDownload ", isError ? "error: " : "", status);

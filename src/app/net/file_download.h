@@ -7,7 +7,9 @@
 ///     download = std::make_unique<FileDownload>();
 ///     download->iDelegate = this;
 ///     download->Download(url, cache + "/GameRes.zip");   // again: replaces the one in flight
+///     download->Poll();                                  // once a frame while it runs
 ///     // OnFileDownloadProgress(FileDownload& d): d.downloadPercent, d.downloadSpeed, d.lengthByte
+///     // OnFileDownloadDidFail(FileDownload& d, status): d.fault and d.statusCode say what kind of failure
 ///
 /// Not the app's GET (http_request.h): no cache, no body in memory. Destroying it cancels its request.
 
@@ -38,9 +40,20 @@ public:
     static constexpr const char* STATUS_CONNECT_TIMEOUT = "Connection Timed Out!";
     static constexpr const char* STATUS_TIMEOUT = "Processing the request Timed Out!";
 
+    /// What kind of failure ended the last download, for the player's words; `status` has the details.
+    enum class Fault {
+        None,
+        /// No reply, a time-out, or a reply cut short of its announced length.
+        Connection,
+        /// The server answered with an error status (`statusCode`).
+        Server,
+        /// The file could not be written: a full disk or a folder that cannot be written.
+        Disk,
+    };
+
     IFileDownloadDelegate* iDelegate = nullptr;
     std::string saveFilePath;
-    /// Bytes per second since the reply began; 0 until some time has passed.
+    /// Bytes per second since the reply began, as of the last report; 0 until some time has passed.
     float downloadSpeed = 0;
     /// Progress × 100, cut to an integer; 0 while the total is unknown.
     int downloadPercent = 0;
@@ -50,10 +63,11 @@ public:
     /// The app's clock in ms (`Common::GetCurrentTimeMs`) when the reply began.
     int64_t tickDownloadStart = 0;
     std::string status;
+    Fault fault = Fault::None;
+    /// The server's status number of the last reply; 0 before one came.
+    int statusCode = 0;
     /// Bytes written / total; 0 while the total is unknown.
     float progress = 0;
-    /// How many bytes a progress report covers at least; the client's own batches are coarser still.
-    int fragmentSize = 4096;
 
     FileDownload();
     ~FileDownload();
@@ -63,20 +77,31 @@ public:
     void Download(const std::string& url, const std::string& filePath);
     /// Forgets the preferences of the last download and the speed.
     void Init();
-    /// Cancels the request in flight: none of its callbacks runs after.
+    /// Aborts the request in flight (its status "Request Aborted By User!"): none of its callbacks runs after.
     void Destroy();
     /// Appends the bytes to the file and reports progress; false (and the download failed) when they cannot be written.
     bool ProcessFragments(std::span<const uint8_t> fragments);
+    /// While bytes stall, reports progress again now and then with the speed worked out for the time now, so that
+    /// the speed shown falls rather than keeping its last figure. Once a frame while the download runs.
+    void Poll();
     bool IsRunning() const { return request_ != 0; }
 
 private:
+    /// Cancels the request in flight without a word: for a new download and for a failure.
+    void Cancel();
+    /// Works out `downloadSpeed` for the time now and tells the delegate.
+    void Report();
     void OnHeaders(const engine::HttpResponse& reply);
     void OnData(std::span<const uint8_t> chunk);
     void OnComplete(const engine::HttpResponse& reply);
-    void Fail(std::string why, bool isError);
+    void Fail(Fault kind, std::string why, bool isError);
 
     engine::HttpRequestId request_ = 0;
     bool isErrorReply_ = false;
+    /// The reply's headers came: from then on the bytes and the time since count towards the speed.
+    bool isReplyStarted_ = false;
+    /// The app's clock in ms at the last report.
+    int64_t tickLastReport_ = 0;
     std::string errorBody_;
     // Lets a callback that outlives this object find out and drop itself.
     std::shared_ptr<FileDownload*> self_;

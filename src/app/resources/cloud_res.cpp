@@ -118,33 +118,35 @@ std::string CloudRes::GetResLocalVersion() const {
     return version;
 }
 
-bool CloudRes::InstallPack(const std::string& archive, const std::string& staging, const std::string& packRoot,
-                           std::string* error) {
+CloudRes::PackFault CloudRes::InstallPack(const std::string& archive, const std::string& staging,
+                                          const std::string& packRoot, std::string* error) {
     fs::path from = fs::path(staging) / PACK_FOLDER;
     fs::path root(packRoot);
     fs::path old(packRoot + SUFFIX_OLD);
     std::error_code ec;
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](PackFault fault, const std::string& why) {
         *error = archive + ": " + why;
         fs::remove_all(staging, ec);
-        return false;
+        return fault;
     };
-    if (!fs::is_directory(fs::symlink_status(from, ec))) return fail("no GameRes folder in the archive");
+    if (!fs::is_directory(fs::symlink_status(from, ec))) {
+        return fail(PackFault::NoPack, "no GameRes folder in the archive");
+    }
     fs::remove_all(old, ec);
     bool hadPack = fs::exists(fs::symlink_status(root, ec));
     if (hadPack) {
         fs::rename(root, old, ec);
-        if (ec) return fail("cannot move the installed pack aside (" + ec.message() + ")");
+        if (ec) return fail(PackFault::Disk, "cannot move the installed pack aside (" + ec.message() + ")");
     }
     fs::rename(from, root, ec);
     if (ec) {
         std::string why = ec.message();
         if (hadPack) fs::rename(old, root, ec);
-        return fail("cannot move the new pack in (" + why + ")");
+        return fail(PackFault::Disk, "cannot move the new pack in (" + why + ")");
     }
     fs::remove_all(old, ec);
     fs::remove_all(staging, ec);
-    return true;
+    return PackFault::None;
 }
 
 void CloudRes::OnPackInstalled() {

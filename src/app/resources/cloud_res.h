@@ -59,11 +59,20 @@ public:
     static std::string ParserJsonVersion(std::string_view json);
     void OnHttpRequestFinished(HttpRequest* req, bool isSuccess, const HttpRequest::Bytes* data);
 
+    /// What kept a new pack out.
+    enum class PackFault {
+        None,
+        /// The archive holds no pack folder.
+        NoPack,
+        /// The pack could not be moved into place (a full disk, a folder that cannot be written).
+        Disk,
+    };
+
     /// Moves the pack folder of an unpack of `archive` (`staging` + "/GameRes") to `packRoot`, replacing the pack
-    /// there only once the new one is in place, and removes what is left of `staging`. False, with `error` naming
-    /// the archive and the fault and the old pack untouched, when the unpack holds no pack folder or it cannot move.
-    static bool InstallPack(const std::string& archive, const std::string& staging, const std::string& packRoot,
-                            std::string* error);
+    /// there only once the new one is in place, and removes what is left of `staging`. On a fault, `error` names
+    /// the archive and the cause, and the old pack is untouched.
+    static PackFault InstallPack(const std::string& archive, const std::string& staging, const std::string& packRoot,
+                                 std::string* error);
 
     /// After a new pack moved in: the version, and the key tables and pictures read from the old one, anew.
     void OnPackInstalled();

@@ -25,8 +25,11 @@ struct Unpack {
     std::atomic<int>& entries;
     std::atomic<uint64_t>& bytes;
     std::string fault;
+    int code = ZIP_ER_OK;
 
-    bool Fail(std::string what) {
+    bool Fail(int why, std::string what) {
+        // A failure never reads as a success, even where libzip kept no code for it.
+        code = why == ZIP_ER_OK ? ZIP_ER_INTERNAL : why;
         fault = zipPath + ": " + std::move(what);
         return false;
     }
@@ -34,27 +37,34 @@ struct Unpack {
     bool File(zip_t* archive, zip_uint64_t index, const fs::path& target, const std::string& name) {
         std::error_code error;
         fs::create_directories(target.parent_path(), error);
-        if (error) return Fail("cannot make the folder for " + name + " (" + error.message() + ")");
+        if (error) return Fail(ZIP_ER_WRITE, "cannot make the folder for " + name + " (" + error.message() + ")");
         ZipArchiveFile in(zip_fopen_index(archive, index, 0));
-        if (!in) return Fail("cannot read " + name + " (" + zip_strerror(archive) + ")");
+        if (!in) {
+            return Fail(zip_error_code_zip(zip_get_error(archive)),
+                        "cannot read " + name + " (" + zip_strerror(archive) + ")");
+        }
         std::ofstream file(target, std::ios::binary | std::ios::trunc);
-        if (!file) return Fail("cannot write " + name);
+        if (!file) return Fail(ZIP_ER_WRITE, "cannot write " + name);
         std::array<char, kReadBlock> block;
         for (;;) {
             zip_int64_t n = zip_fread(in.get(), block.data(), block.size());
-            if (n < 0) return Fail(name + " is damaged (" + zip_file_strerror(in.get()) + ")");
+            if (n < 0) {
+                return Fail(zip_error_code_zip(zip_file_get_error(in.get())),
+                            name + " is damaged (" + zip_file_strerror(in.get()) + ")");
+            }
             if (n == 0) break;
-            if (!file.write(block.data(), n)) return Fail("cannot write " + name + " (is the disk full?)");
+            if (!file.write(block.data(), n))
+                return Fail(ZIP_ER_WRITE, "cannot write " + name + " (is the disk full?)");
             bytes += static_cast<uint64_t>(n);
         }
         file.close();
-        if (!file) return Fail("cannot write " + name + " (is the disk full?)");
+        if (!file) return Fail(ZIP_ER_WRITE, "cannot write " + name + " (is the disk full?)");
         return true;
     }
 
     bool Entry(zip_t* archive, zip_uint64_t index) {
         const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
-        if (!raw) return Fail("an entry without a name");
+        if (!raw) return Fail(zip_error_code_zip(zip_get_error(archive)), "an entry without a name");
         std::string name(raw);
         std::optional<fs::path> target = ZipEntryTarget(out, name);
         if (!target) {
@@ -68,7 +78,7 @@ struct Unpack {
         if (name.back() == '/') {
             std::error_code error;
             fs::create_directories(*target, error);
-            if (error) return Fail("cannot make the folder " + name + " (" + error.message() + ")");
+            if (error) return Fail(ZIP_ER_WRITE, "cannot make the folder " + name + " (" + error.message() + ")");
             return true;
         }
         return File(archive, index, *target, name);
@@ -79,12 +89,12 @@ struct Unpack {
         // No strict consistency check at opening: archivers differ in what they put in the local headers, and every
         // entry's checksum is verified as it is read anyway.
         ZipArchive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, &code));
-        if (!archive) return Fail("not a readable zip archive (" + ZipErrorText(code) + ")");
+        if (!archive) return Fail(code, "not a readable zip archive (" + ZipErrorText(code) + ")");
         zip_int64_t count = zip_get_num_entries(archive.get(), 0);
         total = static_cast<int>(count);
         std::error_code error;
         fs::create_directories(out, error);
-        if (error) return Fail("cannot make " + out.generic_string() + " (" + error.message() + ")");
+        if (error) return Fail(ZIP_ER_WRITE, "cannot make " + out.generic_string() + " (" + error.message() + ")");
         for (zip_int64_t i = 0; i < count; ++i) {
             if (!Entry(archive.get(), static_cast<zip_uint64_t>(i))) return false;
             ++entries;
@@ -111,18 +121,24 @@ engine::Task<bool> ZipLib::UnZipFile(const std::string& zipPath, const std::stri
     return run.tasks.Start([this, mainThread, zipPath, outPath] {
         Unpack unpack{zipPath, fs::path(outPath), progress, progress2, {}};
         bool ok = unpack.Run(totalFile);
-        Log::Debug("decompress: ", ok ? 0 : -1);
-        mainThread->Post([this, ok, fault = std::move(unpack.fault)]() mutable { Finish(ok, std::move(fault)); });
+        Log::Debug("decompress: ", unpack.code);
+        mainThread->Post(
+            [this, code = unpack.code, fault = std::move(unpack.fault)]() mutable { Finish(code, std::move(fault)); });
         return ok;
     });
 }
 
-void ZipLib::Finish(bool ok, std::string fault) {
+void ZipLib::Finish(int code, std::string fault) {
     isRunning_ = false;
-    isSuccess = ok;
+    resultCode = code;
+    isSuccess = code == ZIP_ER_OK;
     error = std::move(fault);
-    if (!ok) Log::Warn(error);
+    if (!isSuccess) Log::Warn(error);
     if (iDelegate) iDelegate->OnZipLibDidFinish(*this);
+}
+
+bool ZipLib::IsWriteFault() const {
+    return resultCode == ZIP_ER_WRITE;
 }
 
 int ZipLib::GetPercent() const {

@@ -41,6 +41,11 @@ public:
     /// The result of the last unpack, set before the listener is told.
     bool isSuccess = false;
     std::string error;
+    /// The decompressor's result code: 0 when whole, else libzip's code of the fault (`ZIP_ER_WRITE` for a file or
+    /// folder that could not be written).
+    int resultCode = 0;
+    /// The unpack failed on a write (a full disk, a folder that cannot be written), not on the archive.
+    bool IsWriteFault() const;
 
     void Init() {}
     /// Starts unpacking `zipPath` into `outPath` (made when missing) and returns at once; the task gives the result
@@ -52,7 +57,7 @@ public:
     bool IsRunning() const { return isRunning_; }
 
 private:
-    void Finish(bool ok, std::string fault);
+    void Finish(int code, std::string fault);
 
     bool isRunning_ = false;
 };

@@ -23,6 +23,7 @@
 #include "platform/ads/ad_kit_common.h"
 #include "platform/media/media_bridges.h"
 #include "platform/share/share.h"
+#include "platform/speech/tts.h"
 #include "platform/version/app_version.h"
 #include "platform/version/app_version_huawei.h"
 #include "screens/cloud_res/cloud_res_view_controller.h"
@@ -117,10 +118,11 @@ void AppSceneBase::Awake() {
 
 void AppSceneBase::AttachServices() {
     // In the order the services expect to find each other: the ad kit, animation, sharing, speech, the
-    // sound-effect player, the pop-up manager. Those not in this build yet join this list as they are written.
+    // sound-effect player, the pop-up manager.
     object().AddComponent<AdKitCommon>();
     object().AddComponent<AnimateCommon>();
     object().AddComponent<ShareCommon>();
+    object().AddComponent<TTSCommon>();
     object().AddComponent<AudioPlay>();
     object().AddComponent<PopUpManager>();
 }

@@ -1,5 +1,6 @@
 #include "app/sound/audio_play.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/config/key_tables.h"
@@ -23,6 +24,28 @@ bool EffectsOn() {
 // The query of a speech URL carries an access token.
 std::string WithoutQuery(std::string_view url) {
     return std::string(url.substr(0, url.find('?')));
+}
+
+// Query values this long may be credentials; shorter ones (a flag, a language) say nothing and stay readable.
+constexpr size_t kShortestSecret = 8;
+constexpr std::string_view kHidden = "***";
+
+// An error text with the query's longer values put out of sight, in case the text quotes the URL.
+std::string WithoutQueryValues(std::string text, std::string_view url) {
+    size_t question = url.find('?');
+    if (question == std::string_view::npos) return text;
+    std::string_view query = url.substr(question + 1);
+    while (!query.empty()) {
+        std::string_view pair = query.substr(0, query.find('&'));
+        query.remove_prefix(std::min(query.size(), pair.size() + 1));
+        size_t equals = pair.find('=');
+        if (equals == std::string_view::npos || pair.size() - equals - 1 < kShortestSecret) continue;
+        std::string_view value = pair.substr(equals + 1);
+        for (size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + kHidden.size())) {
+            text.replace(at, value.size(), kHidden);
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -77,7 +100,7 @@ engine::Sequence AudioPlay::FetchAndPlay(std::string url) {
     co_await engine::Until([arrived] { return arrived->has_value(); });
     const engine::HttpResponse& response = **reply;
     if (response.failure != engine::HttpFailure::None) {
-        engine::Log::Warn("AudioPlay PlayUrl ", WithoutQuery(url), ": ", response.error);
+        engine::Log::Warn("AudioPlay PlayUrl ", WithoutQuery(url), ": ", WithoutQueryValues(response.error, url));
         co_return;
     }
     engine::AudioClipResult fetched = Device().LoadClip(response.body, "PlayUrl");

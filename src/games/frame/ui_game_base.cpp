@@ -146,19 +146,17 @@ void UIGameBase::UpdateBtnMusic() {
 }
 
 void UIGameBase::OnClickBtnShare() {
-    if (!Config::main().APP_FOR_KIDS()) {
-        ShowShare();
-        return;
-    }
-    ShowParentGate(OnUIParentGateDidCloseDelegate(this, [this](UIParentGate*, bool isLongPress) {
-        if (isLongPress) ShowShare();
-    }));
+    engine::Log::Debug("gamebase showshare");
+    ShareViewController::ShowPickerGated(ShareListener());
 }
 
 void UIGameBase::ShowShare() {
     engine::Log::Debug("gamebase showshare");
-    ShareViewController::ShowPicker(
-        OnUIShareDidClickDelegate(this, [this](const ItemInfo& item) { OnUIShareDidClick(item); }));
+    ShareViewController::ShowPicker(ShareListener());
+}
+
+OnUIShareDidClickDelegate UIGameBase::ShareListener() {
+    return OnUIShareDidClickDelegate(this, [this](const ItemInfo& item) { OnUIShareDidClick(item); });
 }
 
 void UIGameBase::OnAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str) {

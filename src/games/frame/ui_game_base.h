@@ -18,6 +18,7 @@
 #include "engine/scene/handle.h"
 #include "platform/ads/ad_kit_common.h"
 #include "screens/parent_gate/ui_parent_gate.h"
+#include "screens/share/ui_share.h"
 #include "ui/view/back_key.h"
 #include "ui/view/ui_view.h"
 
@@ -80,4 +81,8 @@ public:
     /// Opens the parental gate; `callbackClose` runs only once it is passed.
     UIParentGate* ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose);
     void PlaySoundFromResource(const std::string& file);
+
+private:
+    /// The picker's listener: the view's own `OnUIShareDidClick`.
+    OnUIShareDidClickDelegate ShareListener();
 };

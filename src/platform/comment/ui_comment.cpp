@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/config/config.h"
 #include "app/core/app_constants.h"
@@ -104,7 +105,13 @@ void UICommentCellItem::Show(const ItemInfo& store) {
 
 void UICommentCellItem::LayOut() {
     UICellItemBase::LayOut();
+    FitName();
     FitPicture();
+}
+
+void UICommentCellItem::FitName() {
+    if (!textItem || !textItem->title || width <= 0) return;
+    textItem->title->fontSize = std::floor(std::clamp(width / kWidthPerNameSize, kNameSizeMin, kNameSizeMax));
 }
 
 void UICommentCellItem::FitPicture() {

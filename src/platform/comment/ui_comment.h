@@ -55,6 +55,11 @@ class UICommentCellItem : public UICellItemBase {
 public:
     /// The picture's share of the room above the name, so that neighbouring pictures keep apart.
     static constexpr float kPictureShare = 0.72f;
+    /// Every name in the list is drawn at one size, set by the width the cells share (their width over this, within
+    /// the two bounds), so that the longest names fit a narrow portrait cell and a wide one gets large letters.
+    static constexpr float kWidthPerNameSize = 7.5f;
+    static constexpr float kNameSizeMin = 24;
+    static constexpr float kNameSizeMax = 40;
 
     engine::Ref<UIImage> imageItem;
     engine::Ref<UIText> textItem;
@@ -67,6 +72,7 @@ public:
 private:
     void Show(const ItemInfo& store);
     void FitPicture();
+    void FitName();
 
     std::optional<ItemInfo> shown_;
 };

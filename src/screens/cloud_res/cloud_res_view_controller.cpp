@@ -4,6 +4,7 @@
 
 #include "app/config/config.h"
 #include "app/core/common.h"
+#include "app/language/language.h"
 #include "app/resources/cloud_res.h"
 #include "app/resources/file_util.h"
 #include "app/resources/prefab_cache.h"
@@ -59,6 +60,7 @@ void UICloudResController::Start() {
 }
 
 void UICloudResController::Update() {
+    if (download_ && download_->IsRunning()) download_->Poll();
     if (!isStartZip) return;
     int percent = ZipLib::main().GetPercent();
     statusKey_.clear();
@@ -78,6 +80,7 @@ void UICloudResController::UpdateLanguage() {
     UIView::UpdateLanguage();
     ShowVersions();
     if (!statusKey_.empty() && textTitle) textTitle->SetText(GetTextOfKey(statusKey_));
+    ShowReason();
 }
 
 void UICloudResController::ShowStatusKey(const char* key) {
@@ -98,7 +101,8 @@ void UICloudResController::StartDownload() {
         download_ = std::make_unique<FileDownload>();
         download_->iDelegate = this;
     }
-    if (textDetail) textDetail->SetText("");
+    reasonKey_.clear();
+    ShowReason();
     ShowStatusKey(kKeyDownloading);
     if (uiProgress) uiProgress->SetPercent(0);
     download_->Download(Config::main().urlGameRes(), filePathZip);
@@ -131,7 +135,8 @@ std::string UICloudResController::ProgressLine(int percent, float bytesPerSecond
             sizeUnit = "G";
         }
     }
-    std::string line = fmt::format("{:.2f}{} {:.1f}{}", speed, speedUnit, size, sizeUnit);
+    std::string line = fmt::format("{:.1f}{}", size, sizeUnit);
+    if (bytesPerSecond > 0) line = fmt::format("{:.2f}{} ", speed, speedUnit) + line;
     return lengthByte > 0 ? std::to_string(percent) + "% " + line : line;
 }
 
@@ -142,15 +147,40 @@ void UICloudResController::OnFileDownloadProgress(FileDownload& d) {
     LayOut();
 }
 
-void UICloudResController::OnFileDownloadDidFail(FileDownload& /*d*/, const std::string& error) {
-    ShowFailure(error);
+void UICloudResController::OnFileDownloadDidFail(FileDownload& d, const std::string& /*error*/) {
+    // The status itself is in the log already (FileDownload); the player gets the kind of fault.
+    ShowFailure(kKeyFail, FailReasonKey(d.fault), d.statusCode);
 }
 
-void UICloudResController::ShowFailure(const std::string& error, const char* key) {
-    ShowStatusKey(key);
-    if (textDetail) textDetail->SetText(error);
+const char* UICloudResController::FailReasonKey(FileDownload::Fault fault) {
+    switch (fault) {
+        case FileDownload::Fault::Server:
+            return kKeyFailServer;
+        case FileDownload::Fault::Disk:
+            return kKeyFailDisk;
+        case FileDownload::Fault::None:
+        case FileDownload::Fault::Connection:
+            break;
+    }
+    return kKeyFailConnection;
+}
+
+void UICloudResController::ShowFailure(const char* headingKey, const char* reasonKey, int statusCode) {
+    ShowStatusKey(headingKey);
+    reasonKey_ = reasonKey;
+    reasonCode_ = statusCode;
+    ShowReason();
     if (btnAgain) btnAgain->object().SetActive(true);
     LayOut();
+}
+
+void UICloudResController::ShowReason() {
+    if (!textDetail) return;
+    if (reasonKey_.empty()) {
+        textDetail->SetText("");
+        return;
+    }
+    textDetail->SetText(Language::main().GetReplaceString(reasonKey_, "xxx", std::to_string(reasonCode_)));
 }
 
 void UICloudResController::OnFileDownloadDidFinish(FileDownload& /*d*/) {
@@ -182,11 +212,17 @@ void UICloudResController::OnZipLibDidFinish(ZipLib& z) {
     Log::Debug("CloudRes UnZip OnZipLibDidFinish GetPercent =", z.GetPercent());
     isStartZip = false;
     std::string error = z.error;
-    bool installed = z.isSuccess && CloudRes::InstallPack(filePathZip, Staging(), CloudRes::rootPathGameRes(), &error);
-    if (!installed) {
+    const char* reason = z.IsWriteFault() ? kKeyFailDisk : kKeyFailDamaged;
+    if (z.isSuccess) {
+        CloudRes::PackFault fault = CloudRes::InstallPack(filePathZip, Staging(), CloudRes::rootPathGameRes(), &error);
+        reason = fault == CloudRes::PackFault::None   ? nullptr
+                 : fault == CloudRes::PackFault::Disk ? kKeyFailDisk
+                                                      : kKeyFailDamaged;
+    }
+    if (reason) {
         FileUtil::DeleteDir(Staging());
         Log::Warn("CloudRes UnZip ", error);
-        ShowFailure(error, kKeyUnpackFail);
+        ShowFailure(kKeyUnpackFail, reason);
         return;
     }
     CloudRes::main().OnPackInstalled();

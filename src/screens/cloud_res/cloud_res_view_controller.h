@@ -31,15 +31,22 @@ public:
     static constexpr const char* kKeyVersionUpdate = "CLOUD_RES_VERSION_UPDATE";
     static constexpr const char* kKeyZipFile = "CLOUD_RES_ZIPFILE";
     static constexpr const char* kKeyZipFileFinish = "CLOUD_RES_ZIPFILE_FINISH";
+    /// Headings of a failure: the download's, and an archive that came whole but could not be unpacked or put in
+    /// place.
     static constexpr const char* kKeyFail = "CLOUD_RES_FAIL";
-    /// The archive came whole but could not be unpacked or put in place: not the connection's fault.
     static constexpr const char* kKeyUnpackFail = "CLOUD_RES_UNPACK_FAIL";
+    /// The reasons under the heading, one for each thing a parent can do something about. The server's status
+    /// number replaces "xxx".
+    static constexpr const char* kKeyFailConnection = "CLOUD_RES_FAIL_CONNECTION";
+    static constexpr const char* kKeyFailServer = "CLOUD_RES_FAIL_SERVER";
+    static constexpr const char* kKeyFailDamaged = "CLOUD_RES_FAIL_DAMAGED";
+    static constexpr const char* kKeyFailDisk = "CLOUD_RES_FAIL_DISK";
     static constexpr const char* kKeyDownloading = "CLOUD_RES_DOWNLOADING";
     static constexpr float kGotoMainDelay = 0.1f;
 
     engine::Ref<UIProgress> uiProgress;
     engine::Ref<UIText> textTitle;
-    /// What went wrong, under the status line: the download's or the unpack's own words.
+    /// Why it went wrong, under the status line, in the player's words; the technical status goes to the log.
     engine::Ref<UIText> textDetail;
     engine::Ref<UIText> textVersionLocal;
     engine::Ref<UIText> textVersionWeb;
@@ -68,19 +75,26 @@ public:
     void DeleteUnDownloadFile() {}
 
     /// "42% 1.25MB/s 38.5M": percent, average speed and total size; without an announced total, the speed and the
-    /// bytes so far.
+    /// bytes so far. No speed while it is 0, as it is before any time has passed.
     static std::string ProgressLine(int percent, float bytesPerSecond, int64_t lengthByte, int64_t downloadByte);
+    /// The reason shown for a download that failed.
+    static const char* FailReasonKey(FileDownload::Fault fault);
 
 private:
     engine::Sequence UnZip();
     void ShowVersions();
-    void ShowFailure(const std::string& error, const char* key = kKeyFail);
+    /// The heading and the reason of a failure, and the retry button.
+    void ShowFailure(const char* headingKey, const char* reasonKey, int statusCode = 0);
+    void ShowReason();
     std::string Staging() const;
     /// Shows a text of the language tables on the status line, kept there through a language change.
     void ShowStatusKey(const char* key);
 
     /// The key of what the status line shows; none while it shows figures.
     std::string statusKey_;
+    /// The key of the failure's reason, and the status number it names; none while nothing failed.
+    std::string reasonKey_;
+    int reasonCode_ = 0;
     std::unique_ptr<FileDownload> download_;
 };
 

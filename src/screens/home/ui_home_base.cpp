@@ -267,7 +267,7 @@ void UIHomeBase::AnswerAlert(UIViewAlert* alert, bool isYes) {
 }
 
 void UIHomeBase::OnClickBtnShare() {
-    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeBase::OnUIShareDidClick));
+    ShareViewController::ShowPickerGated(OnUIShareDidClickDelegate(this, &UIHomeBase::OnUIShareDidClick));
 }
 
 void UIHomeBase::OnUIShareDidClick(const ItemInfo& item) {

@@ -5,6 +5,7 @@
 #include "app/core/common.h"
 #include "engine/scene/log.h"
 #include "games/frame/game_view_controller.h"
+#include "games/learn/game_learn_view_controller.h"
 #include "platform/ads/ad_kit_common.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view_controller.h"
@@ -73,7 +74,8 @@ void UIHomeCenterBar::OnClickBtnFree() {
 }
 
 void UIHomeCenterBar::OnClickBtnLearn() {
-    // The learn mode's screen comes with the learn mode; until then Learn leads nowhere.
+    UIViewController* owner = controller();
+    if (owner && owner->naviController) owner->naviController->Push(&GameLearnViewController::main());
 }
 
 void UIHomeCenterBar::OnClickBtnAdVideo() {

@@ -2,7 +2,8 @@
 /// The home screen's centre bar: the big Play button, and on the huawei channel while the store review runs the
 /// Learn and Free buttons in its place.
 ///
-/// Not the game: Play pushes GameViewController on the home screen's navigation stack.
+/// Not the game: Play and Free push GameViewController on the home screen's navigation stack, Learn pushes
+/// GameLearnViewController.
 ///
 ///     {"name": "UIHomeCenterBar", "UIHomeCenterBar": {"btnPlay": "@BtnPlay", ...}}
 

@@ -123,7 +123,7 @@ void UIHomeSideBar::OnPopViewControllerDidClose(PopViewController*) {
 }
 
 void UIHomeSideBar::OnClickBtnShare() {
-    ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick));
+    ShareViewController::ShowPickerGated(OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick));
 }
 
 void UIHomeSideBar::OnUIShareDidClick(const ItemInfo& item) {

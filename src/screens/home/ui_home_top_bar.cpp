@@ -7,7 +7,6 @@
 #include "platform/app_center/more_view_controller.h"
 #include "platform/share/share.h"
 #include "screens/home/ui_home_base.h"
-#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/setting/setting_view_controller.h"
 #include "screens/share/share_view_controller.h"
 
@@ -76,12 +75,7 @@ void UIHomeTopBar::OnClickBtnSetting() {
 }
 
 void UIHomeTopBar::OnClickBtnShare() {
-    if (!Config::main().APP_FOR_KIDS()) {
-        ShowShare();
-        return;
-    }
-    ParentGateViewController::ShowParentGate(
-        OnUIParentGateDidCloseDelegate(this, &UIHomeTopBar::OnUIParentGateDidCloseShare));
+    ShareViewController::ShowPickerGated(OnUIShareDidClickDelegate(this, &UIHomeTopBar::OnUIShareDidClick));
 }
 
 void UIHomeTopBar::OnUIParentGateDidCloseShare(UIParentGate*, bool isLongPress) {

@@ -40,6 +40,7 @@ public:
     void ShowShare();
     void DoBtnShare() { ShowShare(); }
     void OnUIShareDidClick(const ItemInfo& item);
+    /// The gate's answer for a caller that opens the gate itself: the picker, once the gate was passed.
     void OnUIParentGateDidCloseShare(UIParentGate* ui, bool isLongPress);
     void ShowShop() {}
 };

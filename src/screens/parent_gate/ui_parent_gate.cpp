@@ -31,6 +31,9 @@ constexpr glm::vec4 kCardBorder{70, 80, 70, 64};
 /// The question row's share of the number area, which shrinks it on small screens.
 constexpr float kMathWidthShare = 0.92f;
 constexpr float kMathHeightShare = 0.3f;
+/// Side by side, the close button stands over the number area's top right corner: the title keeps this far from
+/// both sides of the area, so that it stays centred over the keys and clear of the button.
+constexpr float kTitleInsetBesideClose = 200;
 
 /// Shows the picture at `path` on `image`, sliced when a border is given; false when there is no such picture.
 bool ShowPicture(engine::Image* image, const char* path, glm::vec4 border = glm::vec4(0)) {
@@ -72,6 +75,7 @@ void UIParentGate::Describe(engine::ClassBuilder<UIParentGate>& c) {
 
 void UIParentGate::Awake() {
     UIView::Awake();
+    if (textTitle) titleInset_ = textTitle->object().offsetMin().x;
     MakeQuestion();
     textResult0 = engine::Ref<engine::Text>(GetImageText(imageResult0.Get()));
     textResult1 = engine::Ref<engine::Text>(GetImageText(imageResult1.Get()));
@@ -98,6 +102,14 @@ void UIParentGate::MakeQuestion() {
     resultValue = randomNum0 * randomNum1;
     if (imageStatus) imageStatus->object().SetActive(false);
     if (textMath) textMath->SetText(std::to_string(randomNum0) + "X" + std::to_string(randomNum1) + "=");
+}
+
+void UIParentGate::FitTitle(bool sideBySide) {
+    if (!textTitle) return;
+    engine::GameObject& title = textTitle->object();
+    float inset = sideBySide ? std::max(titleInset_, kTitleInsetBesideClose) : titleInset_;
+    title.SetOffsetMin({inset, title.offsetMin().y});
+    title.SetOffsetMax({-inset, title.offsetMax().y});
 }
 
 void UIParentGate::LoadImages() {
@@ -131,6 +143,7 @@ void UIParentGate::LayOut() {
         objNum->SetSizeDelta({w, h / 2});
         objNum->SetAnchoredPosition({0, -h / 4});
     }
+    FitTitle(Device::isLandscape());
     FitMathRow();
     if (objNumBoard) {
         engine::Rect board = objNumBoard->localRect();

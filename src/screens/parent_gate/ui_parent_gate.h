@@ -93,6 +93,11 @@ private:
     void OnClickKey();
     void MakeQuestion();
     void LoadImages();
+    /// Keeps the title clear of the close button.
+    void FitTitle(bool sideBySide);
     void FitMathRow();
     void CheckAnswer();
+
+    /// The title's distance from the number area's sides, as the template has it.
+    float titleInset_ = 0;
 };

@@ -7,6 +7,9 @@
 ///     picker.Show(nullptr, nullptr);
 ///     ShareViewController::ShowPicker(OnUIShareDidClickDelegate(this, &UIHomeSideBar::OnUIShareDidClick));  // the
 ///     same
+///
+/// A share button opens it through `ShowPickerGated`: sharing leaves the app, so in a kids' app the parental gate
+/// stands first and the picker opens only once it is passed.
 
 #include <memory>
 
@@ -28,6 +31,9 @@ public:
 
     /// Shows the picker over the root controller with `onPick` as its listener.
     static void ShowPicker(OnUIShareDidClickDelegate onPick);
+    /// The same behind the parental gate when the app is for kids: the picker opens once the gate is passed, and not
+    /// at all when the gate is closed or `onPick`'s owner has gone meanwhile.
+    static void ShowPickerGated(OnUIShareDidClickDelegate onPick);
     /// Hands the pick to `callBackClick` when one is set.
     void OnUIShareDidClick(const ItemInfo& item);
 

@@ -42,8 +42,32 @@ void UIShare::Awake() {
     // The share layer reports the outcome to this view's object.
     Share::main().SetObjectInfo(object().name);
     BuildList();
+    if (objTableViewTemplate) {
+        listInsetLeft_ = objTableViewTemplate->offsetMin().x;
+        listInsetRight_ = -objTableViewTemplate->offsetMax().x;
+    }
     SetGrid(kItemsPerRow, kRowHeight);
     ReloadGrid(false);
+}
+
+void UIShare::LayOut() {
+    CentreShortRow();
+    UIListScreen::LayOut();
+}
+
+void UIShare::CentreShortRow() {
+    if (!objTableViewTemplate || !objTableViewTemplate->parent()) return;
+    engine::GameObject& list = *objTableViewTemplate;
+    float width = list.parent()->localRect().width;
+    int perRow = std::clamp(static_cast<int>(listItem.size()), 1, kItemsPerRow);
+    float full = width - listInsetLeft_ - listInsetRight_;
+    float item = (full - UICellBase::kItemSpace * (kItemsPerRow - 1)) / kItemsPerRow;
+    float used = item * static_cast<float>(perRow) + UICellBase::kItemSpace * static_cast<float>(perRow - 1);
+    float left = listInsetLeft_ + (full - used) / 2;
+    float right = listInsetRight_ + (full - used) / 2;
+    list.SetOffsetMin({left, list.offsetMin().y});
+    list.SetOffsetMax({-right, list.offsetMax().y});
+    if (perRow != oneCellNum) SetGrid(perRow, kRowHeight);
 }
 
 void UIShare::UpdateLanguage() {

@@ -41,6 +41,7 @@ public:
 
     static void Describe(engine::ClassBuilder<UIShare>& c);
     void Awake() override;
+    void LayOut() override;
     void UpdateLanguage() override;
 
     void OnCellItemDidClick(UICellItemBase* item) override;
@@ -53,6 +54,11 @@ public:
 
 private:
     void BuildList();
+    /// Fewer platforms than a row holds stand in the middle of the row, at the size a full row gives them.
+    void CentreShortRow();
+
+    /// The list's distance from the screen's sides, as the template has it; set on waking.
+    float listInsetLeft_ = 0, listInsetRight_ = 0;
 };
 
 /// One platform of the picker: its icon, scaled to fill the place above its name.

@@ -1,5 +1,6 @@
 #include "screens/shop/ui_shop.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/config/config.h"
@@ -37,6 +38,9 @@ void UIShop::Describe(engine::ClassBuilder<UIShop>& c) {
 
 void UIShop::Awake() {
     UIListScreen::Awake();
+    if (objCard) cardTall_ = PlacementOf(*objCard);
+    if (tableView && tableView->object().parent()) listTall_ = PlacementOf(*tableView->object().parent());
+    if (imageGoldBg) goldTall_ = PlacementOf(imageGoldBg->object());
     InitAd();
     MakeRows();
     SetGrid(1, kHeightCell);
@@ -68,12 +72,58 @@ void UIShop::Start() {
 }
 
 void UIShop::LayOut() {
-    UIListScreen::LayOut();
     glm::vec2 canvas = UIRoot::SizeCanvas();
-    int perRow = canvas.x > canvas.y ? kItemsPerRowWide : 1;
-    if (perRow == oneCellNum) return;
-    SetGrid(perRow, kHeightCell);
-    ReloadGrid(true);
+    ArrangeFor(canvas.x > canvas.y);
+    UIListScreen::LayOut();
+}
+
+UIShop::Placement UIShop::PlacementOf(const engine::GameObject& object) {
+    const engine::RectTransform* rect = object.rect();
+    if (!rect) return {};
+    return {rect->anchorMin, rect->anchorMax, rect->pivot, object.offsetMin(), object.offsetMax()};
+}
+
+void UIShop::Place(engine::GameObject& object, const Placement& placement) {
+    object.SetAnchors(placement.anchorMin, placement.anchorMax);
+    object.SetPivot(placement.pivot);
+    object.SetOffsetMin(placement.offsetMin);
+    object.SetOffsetMax(placement.offsetMax);
+}
+
+void UIShop::ArrangeFor(bool wide) {
+    if (!cardTall_ || !listTall_ || !goldTall_ || !objCard || !imageGoldBg || !tableView) return;
+    engine::GameObject* list = tableView->object().parent();
+    if (!list) return;
+    if (!wide) {
+        Place(*objCard, *cardTall_);
+        Place(*list, *listTall_);
+        // The plate keeps the width that fits its text.
+        Placement gold = *goldTall_;
+        glm::vec2 fitted = imageGoldBg->object().rect()->sizeDelta;
+        glm::vec2 centre = (gold.offsetMin + gold.offsetMax) / 2.0f;
+        gold.offsetMin = centre - fitted / 2.0f;
+        gold.offsetMax = centre + fitted / 2.0f;
+        Place(imageGoldBg->object(), gold);
+        return;
+    }
+    float width = objCard->parent() ? objCard->parent()->localRect().width : UIRoot::SizeCanvas().x;
+    float side = std::max(cardTall_->offsetMin.x, (width - kCardWidthWide) / 2);
+    Place(*objCard, {cardTall_->anchorMin,
+                     cardTall_->anchorMax,
+                     cardTall_->pivot,
+                     {side, objCard->offsetMin().y},
+                     {-side, -kCardTopWide}});
+    Place(*list, {listTall_->anchorMin,
+                  listTall_->anchorMax,
+                  listTall_->pivot,
+                  {listTall_->offsetMin.x, kListInsetWide},
+                  {listTall_->offsetMax.x, -kListInsetWide}});
+    // Its right end against the card's right edge, level with the title above the card.
+    glm::vec2 size = imageGoldBg->object().rect()->sizeDelta;
+    // Pivot at its right end, so that a new balance widens it leftwards.
+    Place(
+        imageGoldBg->object(),
+        {{1, 1}, {1, 1}, {1, 0.5f}, {-size.x, kGoldAboveCardWide - size.y / 2}, {0, kGoldAboveCardWide + size.y / 2}});
 }
 
 void UIShop::UpdateLanguage() {
@@ -135,9 +185,7 @@ void UIShop::OnUICommentDidClick() {
 }
 
 void UIShop::ShowShare() {
-    ShareViewController& picker = ShareViewController::main();
-    picker.callBackClick = OnUIShareDidClickDelegate(this, &UIShop::OnUIShareDidClick);
-    picker.Show(nullptr, nullptr);
+    ShareViewController::ShowPickerGated(OnUIShareDidClickDelegate(this, &UIShop::OnUIShareDidClick));
 }
 
 void UIShop::OnUIShareDidClick(const ItemInfo& item) {

@@ -37,8 +37,13 @@ public:
     static constexpr int GOLD_COMMENT = 5;
     static constexpr int GOLD_SHARE = 5;
     static constexpr int kHeightCell = 256;
-    /// Rows side by side on a wide screen, so that every row shows without scrolling.
-    static constexpr int kItemsPerRowWide = 2;
+    /// On a wide screen the balance moves up beside the title, and the card narrows and rises, so that the rows,
+    /// one to a row, all show without scrolling: the card's widest, its top, the list's inset in it, and where the
+    /// balance plate sits against the card's top right corner.
+    static constexpr float kCardWidthWide = 1320;
+    static constexpr float kCardTopWide = 180;
+    static constexpr float kListInsetWide = 36;
+    static constexpr float kGoldAboveCardWide = 75;
 
     engine::Ref<engine::Image> imageGoldBg;
     engine::Ref<engine::Text> textGold;
@@ -66,7 +71,19 @@ public:
     static std::string GetDateString();
 
 private:
+    /// Where a part of the screen stands: its anchors, pivot and corners.
+    struct Placement {
+        glm::vec2 anchorMin, anchorMax, pivot, offsetMin, offsetMax;
+    };
+    static Placement PlacementOf(const engine::GameObject& object);
+    static void Place(engine::GameObject& object, const Placement& placement);
+
     void MakeRows();
+    /// Card, list and balance as the template has them (tall) or as a wide screen wants them.
+    void ArrangeFor(bool wide);
+
+    /// The template's placements, for turning back to a tall screen; set on waking.
+    std::optional<Placement> cardTall_, listTall_, goldTall_;
 };
 
 /// A row's look: its title on one of three coloured plates, in turn.

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -62,6 +63,24 @@ TEST(RatingStoreList, TwoStoresOrMoreOpenTheListFourToARow) {
     EXPECT_THAT(ItemsShown(app), ElementsAre(true, true, true, true, true, false, false, false));
     EXPECT_EQ(Config::main().listAppStore[0].pic, "Common/UI/Comment/icon_xiaomi") << "written on the records";
     EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(RatingStoreList, EveryNameIsDrawnAtOneSizeThatTheCellsWidthSets) {
+    std::vector<float> sizes;  // a tall screen's, then a wide one's
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        AppRun app({.width = width, .height = height});
+        StartWithStores(app, {Store("xiaomi"), Store("huawei"), Store("gp"), Store("taptap")});
+        AppVersion::main().OnComment();
+        app.Wait(kStarted);
+        std::vector<float> names;
+        for (const auto& text : app.Find("Text")) {
+            if (text["object"] == "Name" && text["active"]) names.push_back(text["fields"]["fontSize"].get<float>());
+        }
+        ASSERT_EQ(names.size(), 4u);
+        for (float size : names) EXPECT_EQ(size, names[0]) << width << ": the long name is not drawn smaller";
+        sizes.push_back(names[0]);
+    }
+    EXPECT_LT(sizes[0], sizes[1]) << "wider cells, larger names";
 }
 
 TEST(RatingStoreList, AStoreWithoutANameShowsTheTablesFallback) {

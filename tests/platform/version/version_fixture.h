@@ -12,7 +12,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
 #include "support/app_run.h"
+#include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
 
@@ -107,44 +107,6 @@ public:
 private:
     static constexpr int kAskedWaitMs = 200;
     VersionSetup setup_;
-};
-
-/// Every log line, the debug ones included, while it lives; take it after the AppRun is made (a run's start sets the
-/// debug switch from its options).
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetSink([this](engine::LogLevel, const std::string& line) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(line);
-        });
-        engine::Log::debugEnabled = true;
-    }
-    ~LogCapture() {
-        engine::Log::debugEnabled = false;
-        engine::Log::SetSink(nullptr);
-    }
-    std::vector<std::string> Lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    /// The place of the first line that holds `text`, or -1.
-    int Find(const std::string& text) const {
-        std::vector<std::string> lines = Lines();
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
-        }
-        return -1;
-    }
-    int Count(const std::string& text) const {
-        int count = 0;
-        for (const std::string& line : Lines()) count += line.find(text) != std::string::npos;
-        return count;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
 };
 
 }  // namespace ladder::testing
