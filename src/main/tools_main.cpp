@@ -1,7 +1,9 @@
 // ladder-tools: the store-artwork tools. With a job file it renders that one picture with no window and exits
-// (0 when it was written, 1 with one line on standard error when it could not be); with none it opens the
-// store-screenshot tool in a window.
+// (0 when it was written, 1 with one line on standard error when it could not be); with `--all` it makes every
+// store picture with no window (the screenshot tool's automatic run, then the icon sets), printing each file, and
+// exits; with neither it opens the store-screenshot tool in a window.
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,6 +20,7 @@
 #include "main/classes.h"
 #include "tools/apps_config.h"
 #include "tools/command/cmd_tool_data.h"
+#include "tools/screenshot/screen_shot_view_controller.h"
 
 namespace {
 
@@ -25,17 +28,25 @@ constexpr double kFrameSeconds = 1.0 / 60;
 /// A job's page captures itself after 1 s; one that has not ended long after that never will.
 constexpr double kJobTimeLimitSeconds = 30;
 
+/// The unattended run keeps every wait in game time but steps the clock in frames of this length, as fast as the
+/// machine goes, and draws only the frames it captures. The climb's catches and the clicker's pairs (0.62 s apart)
+/// hold at this rate.
+constexpr double kAllFrameSeconds = 1.0 / 20;
+
 struct ToolArguments {
     std::vector<const char*> argv;
     std::string root;
+    bool all = false;
     std::string error;
 };
 
-/// Takes `--root DIR` off the command line; the rest goes to the launch options.
+/// Takes `--root DIR` and `--all` off the command line; the rest goes to the launch options.
 ToolArguments TakeRoot(int argc, char** argv) {
     ToolArguments out;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--root") == 0) {
+        if (std::strcmp(argv[i], "--all") == 0) {
+            out.all = true;
+        } else if (std::strcmp(argv[i], "--root") == 0) {
             if (i + 1 >= argc) out.error = "--root needs a folder";
             if (i + 1 < argc) out.root = argv[++i];
         } else if (std::strncmp(argv[i], "--root=", 7) == 0) {
@@ -95,6 +106,20 @@ int RunJob(host::AppHost& app) {
     return 0;
 }
 
+/// The screenshot tool's automatic run and the icon sets, with no window. Returns the exit code.
+int RunAll(host::AppHost& app) {
+    ScreenShotUnattended& unattended = ScreenShotUnattended::main();
+    auto started = std::chrono::steady_clock::now();
+    while (!app.run().QuitRequested()) app.Step(kAllFrameSeconds);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!unattended.error.empty()) {
+        std::fprintf(stderr, "ladder-tools: %s\n", unattended.error.c_str());
+        return 1;
+    }
+    std::printf("%.0f s of game time in %.1f s\n", app.run().time.unscaledTime, seconds);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +130,8 @@ int main(int argc, char** argv) {
         std::fputs(host::LaunchHelp("ladder-tools", host::OptionSet::Game).c_str(), stdout);
         std::fputs(
             "  --root DIR          the product root (default: product/ beside the program)\n"
-            "  JOB.json            render the job's picture with no window and exit\n",
+            "  JOB.json            render the job's picture with no window and exit\n"
+            "  --all               make every store picture and icon set with no window, and exit\n",
             stdout);
         return 0;
     }
@@ -123,7 +149,12 @@ int main(int argc, char** argv) {
         if (!options.verbose) QuietLibraries();
         CollectJobLog();
     }
-    if (!isJob && !host::HasDisplay()) {
+    if (isJob && args.all) {
+        std::fprintf(stderr, "ladder-tools: --all takes no job file\n");
+        return 2;
+    }
+    if (args.all) options.silentAudio = true;
+    if (!isJob && !args.all && !host::HasDisplay()) {
         std::fprintf(stderr, "ladder-tools: no display to open the screenshot tool on (DISPLAY is not set)\n");
         return 1;
     }
@@ -137,13 +168,24 @@ int main(int argc, char** argv) {
         std::fprintf(JobErr(), "ladder-tools: %s\n", error.what());
         return 1;
     }
+    if (args.all) {
+        ScreenShotUnattended& unattended = ScreenShotUnattended::main();
+        unattended.on = true;
+        unattended.progress = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    }
     if (!app.Boot("Main")) {
         std::fprintf(JobErr(), "ladder-tools: the app's first scene is missing\n");
         return 1;
     }
     if (isJob) return RunJob(app);
+    if (args.all) return RunAll(app);
     host::WindowedOptions window;
     window.title = "Sky Ladder tools";
+    // The tool sets the screen to each device's size; the window only shows it, scaled to fit.
+    window.screenFollowsWindow = false;
     if (options.width > 0) window.width = options.width, window.height = options.height;
     return host::RunWindowed(app, window);
 }

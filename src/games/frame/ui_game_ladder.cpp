@@ -1,5 +1,6 @@
 #include "games/frame/ui_game_ladder.h"
 
+#include "app/core/device.h"
 #include "app/resources/prefab_cache.h"
 #include "app/shell/app_scene_base.h"
 #include "app/sound/audio_play.h"
@@ -59,6 +60,7 @@ void UIGameLadder::Start() {
     UIGameBase::Start();
     LayOut();
     UpdateLevel(LevelManager::main().gameLevel());
+    InitAutoClick();
     OnUIDidFinish(autoClickTime * static_cast<float>(GameData::main().autoClickCount) * kFinishFactor);
 }
 
@@ -140,11 +142,22 @@ void UIGameLadder::OnClickBtnSwitchHand() {
     if (UIHand* hands = UIHand::main()) hands->OnSwitchHand();
 }
 
-void UIGameLadder::OnAutoClickClickDown() {
+void UIGameLadder::InitAutoClick() {
+    if (!Device::main().isScreenShot) return;
+    GameData& data = GameData::main();
+    data.isAutoClick = true;
+    AutoClick& clicker = *object().AddComponent<AutoClick>();
+    clicker.SetDelegate(this);
+    clicker.autoClickTime = autoClickTime;
+    clicker.autoClickCount = data.autoClickCount;
+    autoClick = engine::Ref<AutoClick>(&clicker);
+}
+
+void UIGameLadder::OnAutoClickClickDown(AutoClick& /*click*/) {
     GameData::main().isMouseDown = true;
 }
 
-void UIGameLadder::OnAutoClickClickUp() {
+void UIGameLadder::OnAutoClickClickUp(AutoClick& /*click*/) {
     GameData::main().isMouseUp = true;
     GameManager2* manager = GameManager2::main();
     if (manager && manager->buttonsControl && manager->plMovement) manager->plMovement->Tap();

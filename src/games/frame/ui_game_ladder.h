@@ -17,6 +17,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/prefab.h"
 #include "games/frame/ui_game_base.h"
+#include "tools/clicker/auto_click.h"
 #include "ui/lists/cell_template.h"
 
 class GameLadder;
@@ -24,11 +25,13 @@ class GameLadderClimb;
 class UIReady;
 class UIPlay;
 
-class UIGameLadder : public UIGameBase, public SceneMain<UIGameLadder> {
+class UIGameLadder : public UIGameBase, public IAutoClickDelegate, public SceneMain<UIGameLadder> {
 public:
     /// The tap-ladder game's on-screen control bar, when the template has one.
     engine::Ref<engine::GameObject> objControlBar;
-    float autoClickTime = 0.6f;
+    /// The store-screenshot tool's clicker and its interval.
+    engine::Ref<AutoClick> autoClick;
+    float autoClickTime = AutoClick::kDefaultTime;
 
     /// The template key of the climb scene; blank, and no climb is placed.
     std::string keyTapClimb = "GameLadderClimb";
@@ -62,9 +65,13 @@ public:
     /// The tap-ladder's two moves, from the control bar and from the gestures.
     void OnClickBtnTap();
     void OnClickBtnSwitchHand();
+    /// In screenshot mode: installs the clicker, ready to play the game. Nothing starts it: taps that cannot see
+    /// the ladder soon miss a side-only rung and fall, which would turn the climbing page into a second game over.
+    void InitAutoClick();
+    void OnAutoClickDidClick(AutoClick& /*click*/) override {}
+    void OnAutoClickClickDown(AutoClick& click) override;
     /// A click-up of the screenshot tool: one climb in button control.
-    void OnAutoClickClickUp();
-    void OnAutoClickClickDown();
+    void OnAutoClickClickUp(AutoClick& click) override;
 
 private:
     void PlaceTapLadder();
