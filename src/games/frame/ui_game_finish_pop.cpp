@@ -56,6 +56,11 @@ void UIGameFinishPop::OnClickBtnRestart() {
     Restart();
 }
 
+bool UIGameFinishPop::OnKeyBack() {
+    OnClickBtnRestart();
+    return true;
+}
+
 // The win.
 
 void UIGameWin::Describe(engine::ClassBuilder<UIGameWin>& c) {

@@ -33,6 +33,8 @@ public:
 
     /// Closes and starts a new game from level 0.
     void OnClickBtnRestart();
+    /// The back key plays again too: only closing would leave the ended game under it, where nothing moves.
+    bool OnKeyBack() override;
 
 protected:
     /// Starts a new game from level 0, without closing.

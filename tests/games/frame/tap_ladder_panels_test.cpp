@@ -1,6 +1,7 @@
 // The tap-ladder game's panels and pop-ups as a player meets them: the best results before the first climb, the
 // score while it is played, the control option (the bar always back in button mode), the skins, and the fail
-// pop-up's revive by the stand-in video and its restart; records and skins kept across a restart of the app.
+// pop-up's revive by the stand-in video and its restart (by its button or the back key); records and skins kept across
+// a restart of the app.
 
 #include <algorithm>
 #include <string>
@@ -163,6 +164,25 @@ TEST(TapLadderPanels, AFailIsRevivedByTheVideoAndRestartedAndItsRecordsAreKept) 
     game.app.Click("UIHomeCenterBar.OnClickBtnPlay");
     game.app.Wait(1);
     EXPECT_THAT(game.app.Texts(), Contains(std::to_string(best)));
+    EXPECT_EQ(game.app.Stats()["errors"], 0);
+}
+
+TEST(TapLadderPanels, TheBackKeyOnTheFailPlaysAgainSoTheHandsClimbOn) {
+    RungOverlay gaps(RungOverlay::Kind::Gaps);
+    TapLadderGame game(TapLadderGame::On(gaps));
+    PlayToAFail(game);
+    ASSERT_EQ(game.app.Find("UIGameFail").size(), 1u);
+    LevelManager::main().SetGameLevel(4);
+
+    game.app.Key("escape");
+    game.app.Wait(1);
+    EXPECT_TRUE(game.app.Find("UIGameFail").empty());
+    EXPECT_FALSE(GameData::main().isFail);
+    EXPECT_EQ(LevelManager::main().gameLevel(), 0);
+    EXPECT_TRUE(Active(game.app, "UIReady")) << "a new game waits for its first climb";
+    game.app.Click("UIGameLadder.OnClickBtnTap");
+    game.app.Wait(0.5);
+    EXPECT_EQ(GameData::main().stepPassed, 1) << "the bar's button climbs again";
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
