@@ -4,15 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/url_text.h"
+
 namespace engine {
 
 namespace {
 
-// Logs show the start of a long text; the text itself passes whole.
+// Logs show the start of a long text, and a URL without its query; the text itself passes whole.
 constexpr size_t kShownTextLength = 80;
 
 std::string Quoted(const std::string& text) {
-    std::string shown = text.size() > kShownTextLength ? text.substr(0, kShownTextLength) + "..." : text;
+    std::string shown = IsUrl(text) ? UrlWithoutQuery(text) : text;
+    if (shown.size() > kShownTextLength) shown = shown.substr(0, kShownTextLength) + "...";
     return "\"" + shown + "\"";
 }
 

@@ -66,7 +66,8 @@ public:
     template <class T>
     const T& Get() const;
 
-    /// A short readable form for logs: 3, true, 0.5, "text" (cut when long), ["a", "b"], <12 bytes>, <object 7>.
+    /// A short readable form for logs: 3, true, 0.5, "text" (cut when long; a URL without its query), ["a", "b"],
+    /// <12 bytes>, <object 7>.
     std::string Text() const;
     bool operator==(const NativeValue& other) const = default;
 

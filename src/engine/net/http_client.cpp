@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include "engine/net/url_text.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -51,10 +52,6 @@ bool IsLoopbackHost(std::string host) {
     return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
-std::string WithoutQuery(const std::string& url) {
-    return url.substr(0, url.find_first_of("?#"));
-}
-
 // A URL the client may fetch: its normal form and its origin, or why not.
 struct UrlCheck {
     HttpFailure failure = HttpFailure::None;
@@ -81,7 +78,7 @@ UrlCheck CheckUrl(const std::string& url, bool loopbackOnly) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         check.failure = HttpFailure::BadUrl;
-        check.error = "not a URL: " + WithoutQuery(url);
+        check.error = "not a URL: " + UrlWithoutQuery(url);
         return check;
     }
     std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
@@ -320,11 +317,11 @@ HttpRequestId HttpClient::Impl::Start(HttpRequest request) {
     }
     UrlCheck check = CheckUrl(request.url, options_.loopbackOnly);
     if (check.failure != HttpFailure::None) {
-        Log::Debug("HttpClient refused ", WithoutQuery(request.url), ": ", check.error);
+        Log::Debug("HttpClient refused ", UrlWithoutQuery(request.url), ": ", check.error);
         PushFailure(id, check.failure, check.error, request.url);
         return id;
     }
-    Log::Debug("HttpClient ", request.method == HttpMethod::Post ? "POST " : "GET ", WithoutQuery(check.url));
+    Log::Debug("HttpClient ", request.method == HttpMethod::Post ? "POST " : "GET ", UrlWithoutQuery(check.url));
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->url = check.url;
@@ -398,7 +395,8 @@ void HttpClient::Impl::Poll() {
                     break;
             }
         } catch (const std::exception& error) {
-            Log::Error("HttpClient: a callback of ", WithoutQuery(event.response.finalUrl), " failed: ", error.what());
+            Log::Error("HttpClient: a callback of ", UrlWithoutQuery(event.response.finalUrl),
+                       " failed: ", error.what());
         }
     }
     polling_ = false;
@@ -573,7 +571,7 @@ void HttpClient::Impl::Finish(Transfer& transfer, CURLcode code) {
     }
     if (event.response.failure != HttpFailure::None) {
         event.response.status = event.response.failure == HttpFailure::CutShort ? event.response.status : 0;
-        Log::Debug("HttpClient failed ", WithoutQuery(transfer.url), ": ", event.response.error);
+        Log::Debug("HttpClient failed ", UrlWithoutQuery(transfer.url), ": ", event.response.error);
     }
     Push(std::move(event));
     HttpRequestId id = transfer.id;
@@ -610,7 +608,7 @@ bool HttpClient::Impl::FollowRedirect(Transfer& transfer) {
     }
     transfer.url = check.url;
     transfer.origin = check.origin;
-    Log::Debug("HttpClient redirected to ", WithoutQuery(transfer.url));
+    Log::Debug("HttpClient redirected to ", UrlWithoutQuery(transfer.url));
     curl_multi_remove_handle(multi_, transfer.easy);
     Configure(transfer);
     curl_multi_add_handle(multi_, transfer.easy);

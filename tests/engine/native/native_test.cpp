@@ -136,6 +136,33 @@ TEST_F(NativeTest, AFailedCallIsALoggedErrorAndGivesANeutralValue) {
     EXPECT_TRUE(Logged("no Android side"));
 }
 
+TEST_F(NativeTest, AUrlsQueryStaysOutOfTheLogAndReachesTheSideWhole) {
+    const std::string url = "https://tts.example.org/text2audio?lan=zh&tok=SECRET-TOKEN&tex=cat";
+    std::vector<std::string> lines;
+    Log::debugEnabled = true;
+    Log::SetSink([&lines](LogLevel, const std::string& line) { lines.push_back(line); });
+    native->CallStatic("com.x.Y", "Open", url);  // unknown: logged as a failure too
+    side->Answer("com.quorvat.common.MediaPlayer", "Open", NativeValue());
+    native->CallStatic("com.quorvat.common.MediaPlayer", "Open", url);
+    Log::debugEnabled = false;
+    ASSERT_EQ(side->calls().size(), 2u);
+    EXPECT_EQ(side->calls().back().args.at(0).AsString(), url);
+    EXPECT_GE(lines.size(), 3u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("SECRET-TOKEN"), std::string::npos) << line;
+
+    struct Case {
+        NativeValue value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {NativeValue(url), "\"https://tts.example.org/text2audio\""},
+        {NativeValue(std::vector<std::string>{"myapp://open#page", "x"}), "[\"myapp://open\", \"x\"]"},
+        {NativeValue("what? this is no URL"), "\"what? this is no URL\""},
+        {NativeValue("see https://a.org/?q=1"), "\"see https://a.org/?q=1\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.value.Text(), c.shown);
+}
+
 TEST_F(NativeTest, MessagesFromAnotherThreadArriveOnTheNextFrameByName) {
     auto* root = run->scene.Create("AppSceneRoot").AddComponent<AdListener>();
     auto* other = run->scene.Create("Other").AddComponent<AdListener>();
