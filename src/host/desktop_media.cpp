@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/native/native.h"
+#include "engine/net/url_text.h"
 #include "engine/net/web.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
@@ -79,22 +80,24 @@ void AddMediaPlayer(engine::Run& run, DesktopSide::Answers& answers) {
     };
     answers[{kMediaPlayer, "Open"}] = [&run, state, device, close](const engine::NativeCall& call) {
         close();
-        std::string url = TextArgument(call, 0);
-        engine::HttpRequest request{.url = url, .onComplete = [state, device, url](const engine::HttpResponse& reply) {
-                                        state->request = 0;
-                                        if (!reply.Succeeded()) {
-                                            engine::Log::Warn(
-                                                "Media player: cannot fetch ", url, ": ",
-                                                reply.error.empty() ? std::to_string(reply.status) : reply.error);
-                                            return;
-                                        }
-                                        engine::AudioClipResult clip = device().LoadClip(reply.body, url);
-                                        if (!clip) {
-                                            engine::Log::Warn("Media player: ", clip.error);
-                                            return;
-                                        }
-                                        state->voice = device().PlayEffect(clip.clip);
-                                    }};
+        const std::string& url = TextArgument(call, 0);
+        // The player's messages name the clip without the URL's query, which may carry a token.
+        std::string label = engine::UrlWithoutQuery(url);
+        engine::HttpRequest request{
+            .url = url, .onComplete = [state, device, label](const engine::HttpResponse& reply) {
+                state->request = 0;
+                if (!reply.Succeeded()) {
+                    engine::Log::Warn("Media player: cannot fetch ", label, ": ",
+                                      reply.error.empty() ? std::to_string(reply.status) : reply.error);
+                    return;
+                }
+                engine::AudioClipResult clip = device().LoadClip(reply.body, label);
+                if (!clip) {
+                    engine::Log::Warn("Media player: ", clip.error);
+                    return;
+                }
+                state->voice = device().PlayEffect(clip.clip);
+            }};
         state->request = run.system<engine::Web>().Start(nullptr, std::move(request));
         return engine::NativeValue();
     };

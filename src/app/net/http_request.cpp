@@ -7,6 +7,7 @@
 #include "app/core/common.h"
 #include "app/net/whole_file.h"
 #include "app/util/util.h"
+#include "engine/net/url_text.h"
 #include "engine/net/web.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/log.h"
@@ -18,10 +19,6 @@ std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
-}
-
-std::string WithoutQuery(std::string_view url) {
-    return std::string(url.substr(0, url.find('?')));
 }
 
 // The authority's host part is case-free; a user name before '@' is not.
@@ -86,7 +83,7 @@ void HttpRequest::Get(const std::string& url) {
         engine::Log::Debug("HttpRequest Get EnableReadFromCache");
         if (AnswerFromCache(url)) return;
     }
-    engine::Log::Debug("HttpRequest Get:url=", isQuerySecret ? WithoutQuery(url) : url);
+    engine::Log::Debug("HttpRequest Get:url=", isQuerySecret ? engine::UrlWithoutQuery(url) : url);
     std::weak_ptr<HttpRequest*> self = self_;
     engine::HttpRequest request{.url = url, .onComplete = [self, url](const engine::HttpResponse& response) {
                                     if (auto alive = self.lock()) (*alive)->OnRequestFinished(url, response);

@@ -7,6 +7,7 @@
 #include "app/core/app_constants.h"
 #include "app/core/common.h"
 #include "app/sound/audio_cache.h"
+#include "engine/net/url_text.h"
 #include "engine/net/web.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
@@ -19,11 +20,6 @@ engine::AudioDevice& Device() {
 
 bool EffectsOn() {
     return Common::GetBool(AppString::KEY_ENABLE_PLAYSOUND);
-}
-
-// The query of a speech URL carries an access token.
-std::string WithoutQuery(std::string_view url) {
-    return std::string(url.substr(0, url.find('?')));
 }
 
 // Query values this long may be credentials; shorter ones (a flag, a language) say nothing and stay readable.
@@ -85,7 +81,7 @@ void AudioPlay::PlayUrl(const std::string& url) {
         StartSequence(FetchAndPlay(url));
         return;
     }
-    engine::Log::Debug("PlayUrl:url=", WithoutQuery(url));
+    engine::Log::Debug("PlayUrl:url=", engine::UrlWithoutQuery(url));
     if (Common::isEditor()) return;
     StartSequence(FetchAndPlay(url));
 }
@@ -100,7 +96,8 @@ engine::Sequence AudioPlay::FetchAndPlay(std::string url) {
     co_await engine::Until([arrived] { return arrived->has_value(); });
     const engine::HttpResponse& response = **reply;
     if (response.failure != engine::HttpFailure::None) {
-        engine::Log::Warn("AudioPlay PlayUrl ", WithoutQuery(url), ": ", WithoutQueryValues(response.error, url));
+        engine::Log::Warn("AudioPlay PlayUrl ", engine::UrlWithoutQuery(url), ": ",
+                          WithoutQueryValues(response.error, url));
         co_return;
     }
     engine::AudioClipResult fetched = Device().LoadClip(response.body, "PlayUrl");

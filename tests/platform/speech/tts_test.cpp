@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "games/learn/learn_fixture.h"
+#include "screens/home/ui_home_center_bar.h"
 #include "support/log_capture.h"
 
 namespace ladder::testing {
@@ -126,35 +127,70 @@ TEST(Speech, ChineseAndSpacesArriveWholeAndTwoEarlyAsksSpeakTheLaterTextTwice) {
     EXPECT_EQ(service.Spoken(), (std::vector<std::string>{"小狗 & dog?", "小狗 & dog?"}));
 }
 
+/// The learn screen on `platform`. The Windows store passes its review at once, so the huawei home shows Play there:
+/// the screen is reached as its Learn button reaches it.
+void OpenLearnOn(AppRun& app, engine::Platform platform) {
+    if (platform != engine::Platform::WindowsStore) {
+        LearnFixture::Open(app);
+        return;
+    }
+    app.Wait(LearnFixture::kStep);
+    app.Settle();
+    app.Wait(LearnFixture::kStep);
+    app.Click("UIPrivacy.OnClickBtnYes");
+    app.Wait(LearnFixture::kStep);
+    UIHomeCenterBar* home = app.run().scene.FindObjectOfType<UIHomeCenterBar>();
+    ASSERT_TRUE(home);
+    home->OnClickBtnLearn();
+    app.Wait(LearnFixture::kStep);
+}
+
 TEST(Speech, NeitherTheSecretNorTheTokenReachesTheLog) {
     struct Case {
         const char* name;
         int tokenStatus;
         int audioStatus;
     };
-    for (Case c : {Case{"token refused", 500, 200}, Case{"audio refused", 200, 404}, Case{"both served", 200, 200}}) {
-        SCOPED_TRACE(c.name);
-        LearnFixture learn;
-        learn.ServeSpeech(kClientId, kSecret);
-        std::string tone = SpeechTone();
-        // Failing replies that echo what they were sent, as some servers do.
-        learn.server.Handle(kTokenPath, [c](const support::LoopbackRequest& request) {
-            std::string echo = "client_secret=" + request.Param("client_secret");
-            return c.tokenStatus == 200 ? TokenGranted() : support::LoopbackReply{c.tokenStatus, echo};
-        });
-        learn.server.Handle(kAudioPath, [c, tone](const support::LoopbackRequest& request) {
-            return c.audioStatus == 200 ? Tone(tone)
-                                        : support::LoopbackReply{c.audioStatus, "no such tok " + request.Param("tok")};
-        });
-        AppRun app(learn.Options());
-        LogCapture log;
-        LearnFixture::Open(app);
-        Speak(app);
-        Speak(app);
-        EXPECT_GE(log.Count("HttpRequest Get:url="), 1) << "the log was written to";
-        EXPECT_EQ(log.Count(kSecret), 0);
-        EXPECT_EQ(log.Count(kToken), 0);
-        EXPECT_EQ(log.Count(kClientId), 0) << "the token request's query stays out of the log whole";
+    // Enough of the token to recognise it in a line that cuts a long text short.
+    const std::string tokenStart = std::string(kToken).substr(0, 12);
+    // Android and the desktop play the speech themselves; the Windows store hands it to its media player.
+    for (engine::Platform platform : {engine::Platform::Android, engine::Platform::WindowsStore}) {
+        for (Case c :
+             {Case{"token refused", 500, 200}, Case{"audio refused", 200, 404}, Case{"both served", 200, 200}}) {
+            SCOPED_TRACE(std::string(c.name) + (platform == engine::Platform::WindowsStore ? " (Windows store)" : ""));
+            LearnFixture learn;
+            learn.ServeSpeech(kClientId, kSecret);
+            std::string tone = SpeechTone();
+            // Failing replies that echo what they were sent, as some servers do.
+            learn.server.Handle(kTokenPath, [c](const support::LoopbackRequest& request) {
+                std::string echo = "client_secret=" + request.Param("client_secret");
+                return c.tokenStatus == 200 ? TokenGranted() : support::LoopbackReply{c.tokenStatus, echo};
+            });
+            learn.server.Handle(kAudioPath, [c, tone](const support::LoopbackRequest& request) {
+                return c.audioStatus == 200
+                           ? Tone(tone)
+                           : support::LoopbackReply{c.audioStatus, "no such tok " + request.Param("tok")};
+            });
+            AppRunOptions options = learn.Options();
+            options.platform = platform;
+            AppRun app(options);
+            LogCapture log;
+            OpenLearnOn(app, platform);
+            Speak(app);
+            Speak(app);
+            EXPECT_GE(log.Count("HttpRequest Get:url="), 1) << "the log was written to";
+            if (platform == engine::Platform::WindowsStore && c.tokenStatus == 200) {
+                EXPECT_GE(log.Count("Native call com.quorvat.common.MediaPlayer.Open"), 1) << "the media player's path";
+                EXPECT_EQ(learn.server.Hits(kAudioPath), 2);
+                if (c.audioStatus != 200) {
+                    EXPECT_GE(log.Count("Media player: cannot fetch"), 1) << "the fault is told";
+                }
+            }
+            EXPECT_EQ(log.Count(kSecret), 0);
+            EXPECT_EQ(log.Count(tokenStart), 0);
+            EXPECT_EQ(log.Count("tok="), 0);
+            EXPECT_EQ(log.Count(kClientId), 0) << "the token request's query stays out of the log whole";
+        }
     }
 }
 
