@@ -24,13 +24,14 @@ std::string GameLearnData::GetImagePath(std::string_view id) {
 }
 
 void GameLearnData::ParseItems() {
-    if (!listItem.empty()) return;
+    if (parsed_) return;
     std::string file = FilePath();
     ParseItems(FileUtil::ReadStringAuto(file), file);
 }
 
 void GameLearnData::ParseItems(const std::optional<std::string>& text, const std::string& file) {
-    if (!listItem.empty()) return;
+    if (parsed_) return;
+    parsed_ = true;
     if (!text || text->empty()) {
         Log::Warn(file, ": missing or empty, so there are no learning cards");
         return;

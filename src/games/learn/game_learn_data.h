@@ -8,8 +8,8 @@
 ///     GameLearnData& cards = GameLearnData::main();
 ///     if (const ItemInfo* card = cards.GetItemInfo(cards.indexItem)) Show(*card);
 ///
-/// A missing, unreadable or empty file, or one without "items", gives no cards and one warning that names the file
-/// and the fault; an entry without an id is skipped with a warning. Not the screen (ui_game_learn.h).
+/// A missing, unreadable or empty file, or one without "items", gives no cards and, once a run, a warning that names
+/// the file and the fault; an entry without an id is skipped with a warning. Not the screen (ui_game_learn.h).
 
 #include <memory>
 #include <optional>
@@ -31,9 +31,10 @@ public:
     std::vector<std::shared_ptr<ItemInfo>> listItem;
 
     void Init() {}
-    /// Reads the card file unless the cards are already there.
+    /// Reads the card file on the first call of the run; later calls keep what it gave, cards or none, so a faulty
+    /// file is warned about once.
     void ParseItems();
-    /// Reads cards from the text of a card file named `file` (for messages); nothing when cards are there.
+    /// Reads cards from the text of a card file named `file` (for messages); nothing once the cards were read.
     void ParseItems(const std::optional<std::string>& text, const std::string& file);
     static std::string GetImagePath(std::string_view id);
     /// The card at `idx`, parsed on first use; null outside the list.
@@ -41,4 +42,7 @@ public:
     int GetTotal();
     /// Where the cards are read from: the cloud-resource folder + FILE_LEARN.
     static std::string FilePath();
+
+private:
+    bool parsed_ = false;
 };

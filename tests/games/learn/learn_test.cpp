@@ -180,8 +180,11 @@ TEST(Learn, WithNoCardsOnlyTheWayBackIsLeft) {
         LearnFixture learn;
         learn.overlay.Write(LearnFixture::kCardFile, content);
         AppRun app(learn.Options());
+        LogCapture log;
         LearnFixture::Open(app);
         EXPECT_TRUE(LearnFixture::Shows(app, "No picture cards to show yet."));
+        const int warned = log.Count("Learn.json: ");
+        EXPECT_GE(warned, 1) << "the fault is named";
         for (const char* button :
              {"OnClickBtnNext", "OnClickBtnPre", "OnClickBtnPlay", "OnClickBtnList", "OnClickBtnHideText"}) {
             EXPECT_THROW(app.Click(std::string("UIGameLearn.") + button), std::runtime_error) << button;
@@ -189,6 +192,10 @@ TEST(Learn, WithNoCardsOnlyTheWayBackIsLeft) {
         app.Click("UIGameLearn.OnClickBtnBack");
         app.Wait(LearnFixture::kStep);
         EXPECT_FALSE(app.Find("UIHomeCenterBar").empty());
+        app.Click("UIHomeCenterBar.OnClickBtnLearn");
+        app.Wait(LearnFixture::kStep);
+        EXPECT_TRUE(LearnFixture::Shows(app, "No picture cards to show yet."));
+        EXPECT_EQ(log.Count("Learn.json: "), warned) << "warned once a run, not at every look";
         EXPECT_EQ(app.Stats()["errors"], 0);
     }
 }
