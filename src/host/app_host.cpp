@@ -17,12 +17,15 @@ namespace host {
 AppHost::AppHost(const engine::Registry& registry, engine::Profile profile, const LaunchOptions& options) {
     engine::Log::debugEnabled = options.verbose;
     std::string error;
+    std::vector<std::string> arguments{options.program.empty() ? std::string("ladder") : options.program};
+    arguments.insert(arguments.end(), options.rest.begin(), options.rest.end());
     engine::RunOptions runOptions{.registry = &registry,
                                   .seed = LaunchSeed(options),
                                   .assets = AssetRoots(options, &error),
                                   .profile = profile,
                                   .dataFolder = options.data,
-                                  .locale = options.locale.empty() ? DesktopLocale() : options.locale};
+                                  .locale = options.locale.empty() ? DesktopLocale() : options.locale,
+                                  .arguments = std::move(arguments)};
     if (!error.empty()) engine::Log::Error(error);
     run_ = std::make_unique<engine::Run>(std::move(runOptions));
     if (options.width > 0) Resize(options.width, options.height);

@@ -25,7 +25,7 @@ double Seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Feed(AppHost& app, const engine::WindowEvent& event) {
+void Feed(AppHost& app, const engine::WindowEvent& event, bool screenFollowsWindow) {
     using engine::WindowEventType;
     float x = event.position.x, y = event.position.y;
     switch (event.type) {
@@ -57,7 +57,7 @@ void Feed(AppHost& app, const engine::WindowEvent& event) {
             app.TypeText(event.text);
             break;
         case WindowEventType::Resize:
-            app.Resize(event.size.x, event.size.y);
+            if (screenFollowsWindow) app.Resize(event.size.x, event.size.y);
             break;
         case WindowEventType::Minimize:
             app.Pause(true);
@@ -81,7 +81,7 @@ int RunWindowed(AppHost& app, const WindowedOptions& options) {
     engine::Window window({.title = options.title, .width = options.width, .height = options.height});
     if (!window.MakeCurrent()) return 1;
     glm::ivec2 drawable = window.DrawableSize();
-    app.Resize(drawable.x, drawable.y);
+    if (options.screenFollowsWindow) app.Resize(drawable.x, drawable.y);
     app.run().system<engine::Input>().hasKeyboard = true;
     auto& graphics = app.run().EnsureSystem<engine::Graphics>();
     graphics.UseWindow(&window);
@@ -92,7 +92,7 @@ int RunWindowed(AppHost& app, const WindowedOptions& options) {
     while (!quit && !stopSignal && !app.run().QuitRequested()) {
         for (const engine::WindowEvent& event : window.PollEvents()) {
             if (event.type == engine::WindowEventType::Quit) quit = true;
-            Feed(app, event);
+            Feed(app, event, options.screenFollowsWindow);
         }
         double now = Seconds();
         double elapsed = std::min(now - last, kLongestFrame);

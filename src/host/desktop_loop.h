@@ -11,6 +11,9 @@ struct WindowedOptions {
     const char* title = "Sky Ladder";
     int width = 540;
     int height = 960;
+    /// The app's screen takes the window's size. False: the app sizes its screen itself, and the window shows it
+    /// scaled to fit (pointers are mapped into it).
+    bool screenFollowsWindow = true;
 };
 
 /// Returns the process's exit code: 0 after a clean quit, 1 when the window cannot be opened.

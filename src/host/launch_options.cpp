@@ -38,6 +38,7 @@ uint64_t LaunchSeed(const LaunchOptions& options) {
 LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet set) {
     LaunchOptions options;
     if (set == OptionSet::Drive) options.seed = kDriveSeed;
+    if (argc > 0) options.program = argv[0];
     auto fail = [&](const std::string& what) {
         if (options.error.empty()) options.error = what;
     };

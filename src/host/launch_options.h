@@ -37,7 +37,8 @@ struct LaunchOptions {
     // Set by the harness, not on the command line.
     bool loopbackOnly = false;  // requests to any host but this machine fail at once
     bool silentAudio = false;   // no sound device is opened
-    /// What the app sees.
+    /// What the app sees: the program's name (argv[0]) and the arguments that are not launch options.
+    std::string program;
     std::vector<std::string> rest;
     /// Set when an option is malformed; the program prints it and exits.
     std::string error;

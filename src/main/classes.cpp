@@ -19,6 +19,7 @@
 #include "platform/share/share.h"
 #include "platform/speech/tts.h"
 #include "screens/screen_classes.h"
+#include "tools/tool_classes.h"
 #include "ui/collection/collection_classes.h"
 #include "ui/layout/layout_classes.h"
 #include "ui/lists/list_classes.h"
@@ -57,6 +58,7 @@ void RegisterClasses(engine::Registry& registry) {
     RegisterShareClasses(registry);
     RegisterSpeechClasses(registry);
     RegisterCommentClasses(registry);
+    RegisterToolClasses(registry);
     host::RegisterDesktopAdClasses(registry);
     host::RegisterDesktopShareClasses(registry);
 }

@@ -71,6 +71,7 @@ void AppRun::Start() {
     launch.locale = options_.locale;
     launch.verbose = options_.verbose;
     launch.editor = options_.editor;
+    launch.rest = options_.arguments;
     launch.loopbackOnly = true;
     launch.silentAudio = true;
     // A stepped run keeps calendar time repeatable: it starts at a fixed date.

@@ -35,6 +35,8 @@ struct AppRunOptions {
     /// The input has a keyboard, as a desktop window's has.
     bool keyboard = false;
     std::string scene = "Main";
+    /// What the app finds on its command line after the program's name (a tool's job file).
+    std::vector<std::string> arguments;
     /// Classes a test adds to the app's, for templates of its own.
     std::function<void(engine::Registry&)> registerMore;
 };

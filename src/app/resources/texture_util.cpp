@@ -224,9 +224,11 @@ TextureUtil::TexturePtr TextureUtil::ConvertJpg2AlphaPng(const engine::Texture2D
     return engine::Texture2D::FromBitmap(std::move(image), tex.name);
 }
 
-bool TextureUtil::SaveTextureToFile(const engine::Texture2D& tex, const std::string& filepath) {
+bool TextureUtil::SaveTextureToFile(const engine::Texture2D& tex, const std::string& filepath, bool withAlpha) {
     bool isJpg = FileUtil::GetFileExt(filepath) == "jpg";
-    std::vector<uint8_t> bytes = isJpg ? engine::EncodeJpeg(tex.pixels, kJpegQuality) : engine::EncodePng(tex.pixels);
+    std::vector<uint8_t> bytes = isJpg       ? engine::EncodeJpeg(tex.pixels, kJpegQuality)
+                                 : withAlpha ? engine::EncodePng(tex.pixels)
+                                             : engine::EncodePngRgb(tex.pixels);
     std::string error;
     if (bytes.empty()) {
         engine::Log::Warn("SaveTextureToFile ", filepath, ": the picture is empty");

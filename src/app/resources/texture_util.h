@@ -81,9 +81,9 @@ public:
     static engine::Rect GetRectNotAlpha(const engine::Texture2D& tex);
     /// The same picture made opaque.
     static TexturePtr ConvertJpg2AlphaPng(const engine::Texture2D& tex);
-    /// JPEG when the extension is exactly "jpg", PNG otherwise. Written whole or not at all; false (logged) when it
-    /// cannot be.
-    static bool SaveTextureToFile(const engine::Texture2D& tex, const std::string& filepath);
+    /// JPEG when the extension is exactly "jpg", PNG otherwise (RGB with no alpha channel unless `withAlpha`).
+    /// Written whole or not at all; false (logged) when it cannot be.
+    static bool SaveTextureToFile(const engine::Texture2D& tex, const std::string& filepath, bool withAlpha = true);
 
     // Pictures by URL. The cache answers at once; a fetch happens on the web build only.
     std::unique_ptr<HttpRequest> httpReqSprite, httpReqImage;

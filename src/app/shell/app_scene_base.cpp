@@ -17,6 +17,7 @@
 #include "engine/render/texture_loader.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preferences.h"
+#include "games/frame/game_manager.h"
 #include "platform/ads/ad_bridges.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
@@ -28,6 +29,9 @@
 #include "screens/cloud_res/cloud_res_view_controller.h"
 #include "screens/home/home_view_controller.h"
 #include "screens/home/main_view_controller.h"
+#include "tools/command/cmd_tool_data.h"
+#include "tools/command/cmd_tool_view_controller.h"
+#include "tools/screenshot/screen_shot_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
 #include "ui/popup/pop_up_manager.h"
@@ -252,6 +256,20 @@ void AppSceneBase::OnCloseAllPopView() {
 
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
+    // The desktop player is the store-artwork tools: given a job file, the command-job tool, which draws the job's
+    // picture and ends; otherwise the store-screenshot tool, with the screens staging themselves for it. A game run
+    // in the editor stays the game.
+    if (run().profile.IsDesktopPlayer()) {
+        if (CmdToolData::IsCmdMode()) {
+            CmdToolData::main();
+            SetRootViewController(&CmdToolViewController::main());
+            return;
+        }
+        GameManager::main().isLoadGameScreenShot = true;
+        Device::main().isScreenShot = true;
+        SetRootViewController(&ScreenShotViewController::main());
+        return;
+    }
     StartSequence(InitApp());
 }
 

@@ -15,17 +15,17 @@ namespace {
 std::optional<PlistValue> ReadValue(const pugi::xml_node& node) {
     std::string_view tag = node.name();
     if (tag == "string" || tag == "integer") return PlistValue{std::string(node.child_value())};
+    // The containers are filled in place: a temporary value moved into the result trips the optimiser's
+    // uninitialised-use warning in release builds.
+    std::optional<PlistValue> out;
     if (tag == "array") {
-        PlistList list;
-        Plist2Dictionary::ParserXmlItemArray(node, list);
-        return PlistValue{std::move(list)};
+        out.emplace();
+        Plist2Dictionary::ParserXmlItemArray(node, out->value.emplace<PlistList>());
+    } else if (tag == "dict") {
+        out.emplace();
+        Plist2Dictionary::ParserArrayItemDict(node, out->value.emplace<PlistDict>());
     }
-    if (tag == "dict") {
-        PlistDict dict;
-        Plist2Dictionary::ParserArrayItemDict(node, dict);
-        return PlistValue{std::move(dict)};
-    }
-    return std::nullopt;
+    return out;
 }
 
 }  // namespace

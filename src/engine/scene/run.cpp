@@ -20,6 +20,7 @@ Run::Run(RunOptions options)
       assets(std::move(options.assets)),
       profile(options.profile),
       locale(options.locale),
+      arguments(std::move(options.arguments)),
       tasks(mainThread, options.workerThreads),
       registry_(options.registry),
       errorsAtStart_(Log::ErrorCount()),

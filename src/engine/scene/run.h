@@ -61,6 +61,9 @@ struct RunOptions {
     std::filesystem::path dataFolder;
     /// The system's language and region, as "en_US" or "zh_CN".
     std::string locale = "en_US";
+    /// The program's own arguments, the program first, as a desktop tool reads them; the launch options are not
+    /// among them.
+    std::vector<std::string> arguments;
 };
 
 class Run {
@@ -80,6 +83,7 @@ public:
     Screen screen;
     const Profile profile;
     const std::string locale;
+    const std::vector<std::string> arguments;
     MainThreadQueue mainThread;
     Scheduler scheduler{time};
     TaskPool tasks;

@@ -249,7 +249,7 @@ bool SizeIsConsistent(const Bitmap& image) {
            image.rgba.size() == size_t(image.width) * image.height * 4;
 }
 
-bool EncodePngInto(const Bitmap& image, PngStream& stream) {
+bool EncodePngInto(const Bitmap& image, PngStream& stream, bool withAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &stream, PngError, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -258,9 +258,11 @@ bool EncodePngInto(const Bitmap& image, PngStream& stream) {
         return false;
     }
     png_set_write_fn(png, &stream, PngWrite, PngFlush);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, image.width, image.height, 8, withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
+    // libpng drops the fourth byte of each pixel itself when told that the rows carry a filler.
+    if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int y = 0; y < image.height; ++y) png_write_row(png, image.Pixel(0, y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -312,7 +314,16 @@ std::vector<uint8_t> EncodePng(const Bitmap& image) {
     if (!SizeIsConsistent(image)) return bytes;
     PngStream stream;
     stream.out = &bytes;
-    if (!EncodePngInto(image, stream)) bytes.clear();
+    if (!EncodePngInto(image, stream, true)) bytes.clear();
+    return bytes;
+}
+
+std::vector<uint8_t> EncodePngRgb(const Bitmap& image) {
+    std::vector<uint8_t> bytes;
+    if (!SizeIsConsistent(image)) return bytes;
+    PngStream stream;
+    stream.out = &bytes;
+    if (!EncodePngInto(image, stream, false)) bytes.clear();
     return bytes;
 }
 

@@ -37,6 +37,9 @@ ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, std::string_view n
 
 /// An 8-bit RGBA PNG; empty for an empty picture.
 std::vector<uint8_t> EncodePng(const Bitmap& image);
+/// An 8-bit RGB PNG, alpha dropped: for pictures that a store wants with no alpha channel. Empty for an empty
+/// picture.
+std::vector<uint8_t> EncodePngRgb(const Bitmap& image);
 
 /// A colour JPEG at quality 1..100 (clamped); alpha is dropped. Empty for an empty picture.
 std::vector<uint8_t> EncodeJpeg(const Bitmap& image, int quality = 90);

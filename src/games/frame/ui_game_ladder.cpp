@@ -1,17 +1,21 @@
 #include "games/frame/ui_game_ladder.h"
 
+#include "app/core/device.h"
 #include "app/resources/prefab_cache.h"
 #include "app/shell/app_scene_base.h"
 #include "games/climb/game_ladder_climb.h"
 #include "games/climb/game_manager2.h"
 #include "games/climb/player_movement.h"
 #include "games/frame/game_data.h"
+#include "games/frame/game_manager.h"
 #include "screens/level/level_manager.h"
 #include "ui/view/ui_view_controller.h"
 
 namespace {
 constexpr const char* kClimbKey = "GameLadderClimb";
 constexpr float kFinishFactor = 1.2f;
+/// The store-screenshot tool's page that shows the climb under way.
+constexpr int kClimbingPage = 1;
 }  // namespace
 
 void UIGameLadder::Describe(engine::ClassBuilder<UIGameLadder>& c) {
@@ -31,6 +35,7 @@ void UIGameLadder::Start() {
     UIGameBase::Start();
     LayOut();
     UpdateLevel(LevelManager::main().gameLevel());
+    InitAutoClick();
     OnUIDidFinish(autoClickTime * static_cast<float>(GameData::main().autoClickCount) * kFinishFactor);
 }
 
@@ -62,11 +67,23 @@ void UIGameLadder::UpdateLevel(int level) {
     UpdateStatus();
 }
 
-void UIGameLadder::OnAutoClickClickDown() {
+void UIGameLadder::InitAutoClick() {
+    if (!Device::main().isScreenShot) return;
+    GameData& data = GameData::main();
+    data.isAutoClick = true;
+    AutoClick& clicker = *object().AddComponent<AutoClick>();
+    clicker.SetDelegate(this);
+    clicker.autoClickTime = autoClickTime;
+    clicker.autoClickCount = data.autoClickCount;
+    autoClick = engine::Ref<AutoClick>(&clicker);
+    if (GameManager::main().indexScreenshot == kClimbingPage) clicker.RunAuto();
+}
+
+void UIGameLadder::OnAutoClickClickDown(AutoClick& /*click*/) {
     GameData::main().isMouseDown = true;
 }
 
-void UIGameLadder::OnAutoClickClickUp() {
+void UIGameLadder::OnAutoClickClickUp(AutoClick& /*click*/) {
     GameData::main().isMouseUp = true;
     GameManager2* manager = GameManager2::main();
     if (manager && manager->buttonsControl && manager->plMovement) manager->plMovement->Tap();

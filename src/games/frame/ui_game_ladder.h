@@ -13,14 +13,17 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/prefab.h"
 #include "games/frame/ui_game_base.h"
+#include "tools/clicker/auto_click.h"
 
 class GameLadderClimb;
 
-class UIGameLadder : public UIGameBase, public SceneMain<UIGameLadder> {
+class UIGameLadder : public UIGameBase, public IAutoClickDelegate, public SceneMain<UIGameLadder> {
 public:
     /// The tap-ladder game's on-screen control bar, when the template has one.
     engine::Ref<engine::GameObject> objControlBar;
-    float autoClickTime = 0.6f;
+    /// The store-screenshot tool's clicker and its interval.
+    engine::Ref<AutoClick> autoClick;
+    float autoClickTime = AutoClick::kDefaultTime;
 
     /// The climb scene's template and its live copy.
     std::shared_ptr<const engine::Prefab> gameTapClimbPrefab;
@@ -36,7 +39,11 @@ public:
     void LoadPrefabTapClimb();
     void UpdateMode();
     void UpdateStatus() {}
+    /// In screenshot mode: the clicker that plays the climbing page. It runs on that page only, so that the
+    /// start, game-over and shop pages stay as they are staged.
+    void InitAutoClick();
+    void OnAutoClickDidClick(AutoClick& /*click*/) override {}
+    void OnAutoClickClickDown(AutoClick& click) override;
     /// A click-up of the screenshot tool: one climb in button control.
-    void OnAutoClickClickUp();
-    void OnAutoClickClickDown();
+    void OnAutoClickClickUp(AutoClick& click) override;
 };

@@ -1,0 +1,158 @@
+#pragma once
+/// The store-screenshot tool: walks the table of store devices and languages (screen_device_info.h), shows each page
+/// of the app at the device's size (screen_shot_config.h), captures the screen into files under the product's output
+/// folder, and then makes the images of the remaining devices by resizing. The automatic run does all of it; the
+/// panel's buttons step through devices, languages and pages by hand.
+///
+///     SetRootViewController(&ScreenShotViewController::main());   // a desktop player with no job file
+///
+/// The screen is an off-screen target, so every capture is drawn at its device's true size whatever the monitor.
+/// Captures never replace a file (clear the output folder to capture anew); derived images always do.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/singleton.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/prefab.h"
+#include "tools/screenshot/screen_shot_config.h"
+#include "ui/view/navi_view_controller.h"
+#include "ui/view/ui_view.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+/// How a run with no one at the panel goes: `ladder-tools --all` turns it on before the tool starts. The tool then
+/// presses the automatic run and the icon-set button itself, reports each file, gives up on a page that never
+/// finishes or a file that cannot be written, and ends the run.
+struct ScreenShotUnattended : Singleton<ScreenShotUnattended> {
+    /// Game seconds a page may take to report itself finished.
+    static constexpr float kPageTimeout = 600;
+
+    bool on = false;
+    /// Told of every file written and of the steps of the run.
+    std::function<void(const std::string&)> progress;
+    /// Why the run failed; empty while it goes well.
+    std::string error;
+    int captures = 0;
+    int derived = 0;
+
+    void Report(const std::string& line) const {
+        if (progress) progress(line);
+    }
+};
+
+class UIScreenShotController : public UIView, public SceneMain<UIScreenShotController> {
+public:
+    // Set in the template.
+    engine::Ref<engine::GameObject> objContent;
+    engine::Ref<engine::Text> textScreen;
+    engine::Ref<engine::Button> btnClear;
+
+    std::vector<ScreenShotInfo> listDevice;
+    ScreenShotInfo deviceInfoNow;
+    int indexScreenShot = 0;
+    int totalScreenShot = 0;
+    int indexDevice = 0;
+    /// A device step was clicked: the page is shown once the screen has its new size.
+    bool isClickNextPreDevice = false;
+    int64_t tickTotalTimeSecond = 0;
+    bool isRunDoAutoSaveOneScreenShot = false;
+    bool isAllMainDeviceFinish = false;
+    ShotItemInfo shotItemInfo;
+    ScreenShotConfig screenShotConfig;
+
+    static void Describe(engine::ClassBuilder<UIScreenShotController>& c);
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LayOut() override;
+    virtual void CreateGameShot() {}
+
+    // The panel's buttons.
+    void OnClickDeviceNext();
+    void OnClickDevicePre();
+    void OnClickLanguageCN();
+    void OnClickLanguageEn();
+    void OnClickScreenShotNext();
+    void OnClickScreenShotPre();
+    void OnClickClearScreenShot();
+    void OnClickBtnWeibo();
+    void OnClickBtnIcon();
+    void OnClickBtnAdHome();
+    void OnClickBtnCopyRight();
+    void OnClickBtnIconConvert();
+    void OnClickBtnPngConVert();
+    void OnPngConVert();
+    void OnClickSave();
+    void OnClickSaveAuto();
+    void GotoMainScene();
+
+    void GotoDevice(int idx);
+    void OnGotoScrenShot(int idx);
+    void GotoScrenShot(int idx) { OnGotoScrenShot(idx); }
+    void InitShowShot();
+    void OnUIDidFinishCallBack();
+    void DoClickSave();
+    void OnSave();
+    /// Writes the capture of the page shown; false when it could not be drawn or written.
+    bool DoSave();
+    void SetScreen(int w, int h);
+    void UpdateTitle();
+    void UpdateTotal();
+    void LoadShot();
+    void ShowScreenShotUI(bool isShow);
+
+    std::string GetSaveDir(const ScreenShotInfo& info) const;
+    std::string GetSaveScreenShotFilePath(const ScreenShotInfo& info, bool isPng) const;
+    static std::string GetRootDirOutPut();
+    static std::string GetRootDirIcon();
+    std::string GetLanguageNameKey() const;
+    std::string GetDeviceNameKey() const;
+
+    void OnDeviceNext(bool isMain, bool& isfind);
+    void OnDevicePre(bool isMain);
+    int GetFirstDevice(bool isMain) const;
+    int GetLastDevice(bool isMain) const;
+    int FindDeviceByName(const std::string& name) const;
+    void InitConvertDevice(bool& isfind);
+    void DoAutoSaveOneScreenShot();
+    void DoConvertScreenImageSize();
+    void OnScreenShotImageConvert();
+    /// The main entry whose shape is closest to `info`'s (aspect ratios within 0.1), or null.
+    const ScreenShotInfo* GetMainDevice(const ScreenShotInfo& info) const;
+    void OnConvertImage();
+
+    /// Seconds to give the window after a change of size: 0.1 in the editor, 0.2 on Windows, 3 elsewhere.
+    float delayTimeDeviceChange() const;
+
+private:
+    engine::Sequence SaveAfterDelay();
+    void CurrentDevice(int idx);
+    void ApplyDevice(bool setScreen);
+    /// Seconds since the automatic run started, in the tool's own clock.
+    int64_t ElapsedSeconds() const;
+    void WatchPage();
+    void FailUnattended(const std::string& reason);
+    void FinishUnattended();
+
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+};
+
+class ScreenShotViewController : public NaviViewController, public Singleton<ScreenShotViewController> {
+public:
+    static constexpr const char* kPrefab = "Common/Prefab/ScreenShot/UIScreenShotController";
+
+    std::shared_ptr<const engine::Prefab> uiPrefab;
+    engine::Ref<UIScreenShotController> ui;
+
+    void Init();
+    void ViewDidLoad() override;
+    void LayOutView() override;
+};

@@ -1,0 +1,149 @@
+// The store-screenshot tool: its table of capture targets, the clicker that plays the climbing page, and runs of
+// the tool as the desktop player starts it.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/bitmap.h"
+#include "engine/scene/game_object.h"
+#include "engine/storage/image_io.h"
+#include "support/app_run.h"
+#include "support/scratch_folder.h"
+#include "tools/apps_config.h"
+#include "tools/clicker/auto_click.h"
+#include "tools/screenshot/screen_device_info.h"
+#include "tools/screenshot/screen_shot_view_controller.h"
+
+namespace fs = std::filesystem;
+using ladder::testing::AppRun;
+using ladder::testing::ScratchFolder;
+
+namespace {
+
+constexpr int kCn = SystemLanguage::Chinese;
+constexpr int kEn = SystemLanguage::English;
+
+engine::Bitmap ReadPicture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return engine::DecodeImage(bytes, file.string()).image;
+}
+
+/// Counts what a clicker tells it, with the game time of each press.
+class ClickCounter : public engine::Component, public IAutoClickDelegate {
+public:
+    int started = 0, downs = 0, ups = 0;
+    std::vector<double> downTimes;
+    void OnAutoClickDidClick(AutoClick&) override { ++started; }
+    void OnAutoClickClickDown(AutoClick&) override {
+        ++downs;
+        downTimes.push_back(run().time.time);
+    }
+    void OnAutoClickClickUp(AutoClick&) override { ++ups; }
+};
+
+}  // namespace
+
+TEST(ScreenDeviceInfo, TheTableExpandsIntoFortyTwoTargetsInItsOrder) {
+    AppRun app;
+    const std::vector<ScreenShotInfo>& list = ScreenDeviceInfo::main().listDevice;
+    ASSERT_EQ(list.size(), 42u);
+    struct Row {
+        size_t at;
+        const char* name;
+        int width, height, lan;
+        bool isMain, isHd;
+    };
+    for (const Row& row : std::initializer_list<Row>{{0, "ipadpro", 2048, 2732, kCn, true, false},
+                                                     {3, "ipadpro", 2732, 2048, kEn, true, false},
+                                                     {12, "ipad", 1536, 2048, kCn, false, false},
+                                                     {19, "1080p", 1920, 1080, kEn, false, false},
+                                                     {24, "weibo", 450, 300, kCn, true, false},
+                                                     {27, "copyright", 750, 1334, kCn, true, true},
+                                                     {29, "icon", 1024, 1024, kCn, true, true},
+                                                     {30, "adhome", 1024, 500, kCn, true, false},
+                                                     {33, "adhome", 1024, 500, kEn, true, true},
+                                                     {41, "adhome", 1920, 1080, kEn, true, true}}) {
+        SCOPED_TRACE(row.at);
+        const ScreenShotInfo& info = list[row.at];
+        EXPECT_EQ(info.name, row.name);
+        EXPECT_EQ(info.width, row.width);
+        EXPECT_EQ(info.height, row.height);
+        EXPECT_EQ(info.lan, row.lan);
+        EXPECT_EQ(info.isMain, row.isMain);
+        EXPECT_EQ(info.isHd, row.isHd);
+        EXPECT_EQ(info.index, static_cast<int>(row.at));
+    }
+}
+
+TEST(AutoClick, PlaysItsPairsOnceAtTheirPaceAndTellsNobodyWithoutAListener) {
+    AppRun app;
+    engine::GameObject& object = app.run().scene.Create("Clicker");
+    auto* counter = object.AddComponent<ClickCounter>();
+    auto* clicker = object.AddComponent<AutoClick>();
+    clicker->autoClickCount = 3;
+    clicker->SetDelegate(counter);
+    double start = app.run().time.time;
+    clicker->RunAuto();
+    app.Wait(5);
+    EXPECT_EQ(counter->started, 3);
+    EXPECT_EQ(counter->downs, 3);
+    EXPECT_EQ(counter->ups, 3);
+    ASSERT_EQ(counter->downTimes.size(), 3u);
+    // A press 0.6 s after its pair starts, a pair every 0.62 s (within a frame).
+    EXPECT_NEAR(counter->downTimes[2] - start, 2 * 0.62 + 0.6, 1.0 / 30);
+
+    engine::GameObject& lonely = app.run().scene.Create("Lonely");
+    auto* alone = lonely.AddComponent<AutoClick>();
+    alone->autoClickCount = 1;
+    alone->RunAuto();
+    app.Wait(2);
+    EXPECT_EQ(alone->autoIndex, 1);
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+class ScreenShotTool : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    std::unique_ptr<AppRun> app;
+
+    void SetUp() override {
+        app = std::make_unique<AppRun>(ladder::testing::AppRunOptions{.platform = engine::Platform::Desktop});
+        AppsConfig::main().ROOT_DIR_PC = folder.path().string();
+        app->Wait(1);
+    }
+    fs::path Output() const { return AppsConfig::RootDirOutPut(); }
+};
+
+TEST_F(ScreenShotTool, TheDesktopPlayerOpensTheToolOnItsFirstTargetWithItsPanel) {
+    EXPECT_EQ(app->run().screen.width, 2048);
+    EXPECT_EQ(app->run().screen.height, 2732);
+    EXPECT_FALSE(app->Find("UIScreenShotController").empty());
+    EXPECT_FALSE(app->Find("UIGameLadder").empty());
+    std::vector<std::string> texts = app->Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Device ▶"), texts.end());
+    EXPECT_EQ(app->Stats()["errors"], 0);
+}
+
+TEST_F(ScreenShotTool, TheCertificateButtonCapturesBothCertificatesAtTheirSize) {
+    app->Click("UIScreenShotController.OnClickBtnCopyRight");
+    app->Wait(8);
+    for (const char* dir : {"copyright", "copyrighthd"}) {
+        engine::Bitmap picture = ReadPicture(Output() / dir / "huawei.png");
+        EXPECT_EQ(picture.width, 750) << dir;
+        EXPECT_EQ(picture.height, 1334) << dir;
+    }
+    EXPECT_EQ(app->Stats()["errors"], 0);
+}
+
+TEST_F(ScreenShotTool, ClearingRemovesTheOutputFolderOnly) {
+    fs::create_directories(Output() / "screenshot");
+    std::ofstream(folder.path() / "keep.txt") << "kept";
+    app->Click("UIScreenShotController.OnClickClearScreenShot");
+    EXPECT_FALSE(fs::exists(Output()));
+    EXPECT_TRUE(fs::exists(folder.path() / "keep.txt"));
+}
