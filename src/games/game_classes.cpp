@@ -15,7 +15,13 @@
 #include "games/climb/step_sc.h"
 #include "games/frame/game_base.h"
 #include "games/frame/ui_game_base.h"
+#include "games/frame/ui_game_finish_pop.h"
 #include "games/frame/ui_game_ladder.h"
+#include "games/frame/ui_pop_menu_game_option.h"
+#include "games/frame/ui_ready.h"
+#include "games/ladder/game_ladder.h"
+#include "games/ladder/ui_hand.h"
+#include "games/ladder/ui_ladder.h"
 #include "games/learn/ui_game_item_list.h"
 #include "games/learn/ui_game_learn.h"
 
@@ -42,4 +48,17 @@ void RegisterGameClasses(engine::Registry& registry) {
     registry.Add<UIGameItemList>("UIGameItemList");
     registry.Add<UIGameItemListTable>("UIGameItemListTable");
     registry.Add<UIGameItemListCell>("UIGameItemListCell");
+    registry.Add<GameLadder>("GameLadder");
+    registry.Add<GameCameraControl>("GameCameraControl");
+    registry.Add<UIHand>("UIHand");
+    registry.Add<UIHandItem>("UIHandItem");
+    registry.Add<UILadder>("UILadder");
+    registry.Add<UILadderItem>("UILadderItem");
+    registry.Add<UILadderSide>("UILadderSide");
+    registry.Add<UIReady>("UIReady");
+    registry.Add<UIPlay>("UIPlay");
+    registry.Add<UIPopMenuGameOption>("UIPopMenuGameOption");
+    registry.Add<UIGameFinishPop>("UIGameFinishPop");
+    registry.Add<UIGameWin>("UIGameWin");
+    registry.Add<UIGameFail>("UIGameFail");
 }

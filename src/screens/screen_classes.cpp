@@ -10,6 +10,7 @@
 #include "screens/home/ui_home_ladder.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
+#include "screens/menu/ui_menu.h"
 #include "screens/parent_gate/ui_parent_gate.h"
 #include "screens/place/ui_place_controller.h"
 #include "screens/privacy/ui_privacy.h"
@@ -18,6 +19,7 @@
 #include "screens/setting/ui_setting_controller_base.h"
 #include "screens/share/ui_share.h"
 #include "screens/shop/ui_shop.h"
+#include "screens/skin/ui_skin.h"
 
 void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIHomeBase>("UIHomeBase");
@@ -47,5 +49,11 @@ void RegisterScreenClasses(engine::Registry& registry) {
     registry.Add<UIShareCellItem>("UIShareCellItem");
     registry.Add<UIShop>("UIShop");
     registry.Add<UIShopCellItem>("UIShopCellItem");
+    registry.Add<UISkin>("UISkin");
+    registry.Add<UISkinList>("UISkinList");
+    registry.Add<UISkinCellItem>("UISkinCellItem");
+    registry.Add<UIMenu>("UIMenu");
+    registry.Add<GameMenuButtons>("GameMenuButtons");
+    registry.Add<UIGuideGesture>("UIGuideGesture");
     RegisterCloudResClasses(registry);
 }

@@ -6,9 +6,7 @@
 import json
 
 from gltf import display
-
-TONES = [("light", "#F6C29A"), ("peach", "#EFB083"), ("tan", "#D9955F"), ("golden", "#C4814E"),
-         ("brown", "#9C6338"), ("deep", "#6E4126")]
+from handskins import TONES
 
 
 def hex_of(rgb):

@@ -1,0 +1,88 @@
+"""The tap-ladder panels' pictures -> icon_hand.svg, guide_tap.svg and guide_swipe.svg (drawn to PNG by the bake).
+
+icon_hand is a white glyph for a coloured button (one stroke weight with a soft ink shadow, as the climb's icons);
+the guide's two pictures show the two moves on a piece of ladder under a morning sky: a tap lifts the lower hand
+past the other, a swipe swaps the hands' heights."""
+
+from handskins import TONES, open_hand
+
+WHITE, INK, WOOD, WOOD_LINE, MAIN = "#FFFFFF", "#24324A", "#C98A4B", "#A06A36", "#F88816"
+SKY_TOP, SKY_LOW = "#3E9BF0", "#CDEFFF"
+SKIN = TONES[0][1]
+CUFF_LEFT, CUFF_RIGHT = "#1495B4", "#4CC26B"
+SHADOW = ('<filter id="glyphShadow" x="-30%" y="-30%" width="160%" height="170%"><feGaussianBlur in="SourceAlpha" '
+          'stdDeviation="2.5"/><feOffset dy="4" result="b"/><feFlood flood-color="#24324A" flood-opacity="0.3"/>'
+          '<feComposite in2="b" operator="in"/><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
+          '</filter>')
+GUIDE_W, GUIDE_H = 560, 460
+RAILS = (150, 410)
+RUNG_STEP = 92
+
+
+def svg(width, height, comment, body, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n  <defs>{defs}</defs>\n  {body}\n</svg>\n')
+
+
+def icon_hand():
+    fingers = "".join(f'<rect x="{x}" y="{y}" width="15" height="52" rx="7.5"/>'
+                      for x, y in ((36, 24), (54, 16), (72, 18), (90, 28)))
+    body = (f'<g filter="url(#glyphShadow)" fill="{WHITE}">{fingers}'
+            '<rect x="34" y="58" width="72" height="52" rx="24"/>'
+            '<rect x="16" y="56" width="17" height="40" rx="8.5" transform="rotate(-34 24 92)"/></g>')
+    return svg(128, 128, "A white glyph icon, an open hand; one weight with a soft ink shadow.", body, SHADOW)
+
+
+def ladder():
+    sky = (f'<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{SKY_TOP}"/>'
+           f'<stop offset="1" stop-color="{SKY_LOW}"/></linearGradient>'
+           f'<clipPath id="frame"><rect x="0" y="0" width="{GUIDE_W}" height="{GUIDE_H}" rx="48"/></clipPath>')
+    rungs = "".join(f'<rect x="{RAILS[0]}" y="{y}" width="{RAILS[1] - RAILS[0]}" height="22" rx="11" fill="{WOOD}" '
+                    f'stroke="{WOOD_LINE}" stroke-width="5"/>' for y in range(40, GUIDE_H, RUNG_STEP))
+    rails = "".join(f'<rect x="{x - 18}" y="-20" width="36" height="{GUIDE_H + 40}" rx="14" fill="{WOOD}" '
+                    f'stroke="{WOOD_LINE}" stroke-width="5"/>' for x in RAILS)
+    body = f'<rect x="0" y="0" width="{GUIDE_W}" height="{GUIDE_H}" fill="url(#sky)"/>{rungs}{rails}'
+    return sky, body
+
+
+def hand_at(x, y, cuff, scale=0.42, mirror=False):
+    flip = f"scale({-scale} {scale})" if mirror else f"scale({scale})"
+    # The hand's grip (the palm's middle) on the point, its cuff running down below it.
+    return f'<g transform="translate({x} {y}) {flip} translate(0 -330)">{open_hand(SKIN, cuff)}</g>'
+
+
+def arrow(path, head):
+    return (f'<path d="{path}" fill="none" stroke="{WHITE}" stroke-width="30" stroke-linecap="round"/>'
+            f'<path d="{path}" fill="none" stroke="{MAIN}" stroke-width="18" stroke-linecap="round"/>'
+            f'<path d="{head}" fill="{MAIN}" stroke="{WHITE}" stroke-width="6" stroke-linejoin="round"/>')
+
+
+def guide(comment, overlay):
+    defs, body = ladder()
+    return svg(GUIDE_W, GUIDE_H, comment, f'<g clip-path="url(#frame)">{body}{overlay}</g>', defs)
+
+
+def guide_tap():
+    hands = hand_at(RAILS[0] + 40, 51 + RUNG_STEP, CUFF_RIGHT, mirror=True)
+    hands += hand_at(RAILS[1] - 40, 51 + RUNG_STEP * 3, CUFF_LEFT)
+    up = arrow("M500 370V150", "M470 160L500 108L530 160Z")
+    ring = f'<circle cx="500" cy="400" r="26" fill="{WHITE}" fill-opacity="0.85" stroke="{MAIN}" stroke-width="8"/>'
+    return guide("The gesture guide's tap: the lower hand reaches up past the other one.", hands + up + ring)
+
+
+def guide_swipe():
+    hands = hand_at(RAILS[0] + 40, 51 + RUNG_STEP * 0.5, CUFF_RIGHT, mirror=True)
+    hands += hand_at(RAILS[1] - 40, 51 + RUNG_STEP * 1.5, CUFF_LEFT)
+    swap = arrow("M96 386Q280 446 464 386", "M440 362L494 374L462 418Z")
+    back = arrow("M464 356Q280 296 96 356", "M120 380L66 368L98 324Z")
+    return guide("The gesture guide's swipe: the two hands swap their heights.", hands + swap + back)
+
+
+def main():
+    for name, text in (("icon_hand", icon_hand()), ("guide_tap", guide_tap()), ("guide_swipe", guide_swipe())):
+        with open(f"{name}.svg", "w") as file:
+            file.write(text)
+
+
+if __name__ == "__main__":
+    main()
