@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/core/app_files.h"
 #include "app/core/fatal_error.h"
 #include "engine/scene/log.h"
@@ -61,9 +64,27 @@ std::vector<std::string>& JobWarnings() {
     return warnings;
 }
 
+/// Where a job's own lines go: standard error as it was when the program started. The graphics libraries print
+/// notes of their own there while the context is made; a job keeps them out, so that what it prints is its own.
+std::FILE*& JobErr() {
+    static std::FILE* err = stderr;
+    return err;
+}
+
+void QuietLibraries() {
+    int saved = dup(STDERR_FILENO);
+    int devNull = open("/dev/null", O_WRONLY);
+    if (saved < 0 || devNull < 0) return;
+    if (std::FILE* err = fdopen(saved, "w")) {
+        JobErr() = err;
+        dup2(devNull, STDERR_FILENO);
+    }
+    close(devNull);
+}
+
 void CollectJobLog() {
     engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Debug) std::fprintf(stderr, "%s\n", line.c_str());
+        if (level == engine::LogLevel::Debug) std::fprintf(JobErr(), "%s\n", line.c_str());
         if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) JobWarnings().push_back(line);
     });
 }
@@ -78,10 +99,10 @@ int RunJob(host::AppHost& app) {
     if (job.error.empty() && app.run().Errors() > 0) job.error = warnings.empty() ? "the job failed" : warnings.back();
     engine::Log::SetSink(nullptr);
     if (!job.error.empty()) {
-        std::fprintf(stderr, "ladder-tools: %s: %s\n", job.jobFile.c_str(), job.error.c_str());
+        std::fprintf(JobErr(), "ladder-tools: %s: %s\n", job.jobFile.c_str(), job.error.c_str());
         return 1;
     }
-    for (const std::string& line : warnings) std::fprintf(stderr, "ladder-tools: warning: %s\n", line.c_str());
+    for (const std::string& line : warnings) std::fprintf(JobErr(), "ladder-tools: warning: %s\n", line.c_str());
     return 0;
 }
 
@@ -125,6 +146,7 @@ int main(int argc, char** argv) {
     if (isJob) {
         // A job plays nothing and speaks only through its exit code and its one line.
         options.silentAudio = true;
+        if (!options.verbose) QuietLibraries();
         CollectJobLog();
     }
     if (isJob && args.all) {
@@ -143,7 +165,7 @@ int main(int argc, char** argv) {
     try {
         LoadAppFiles();
     } catch (const FatalConfigError& error) {
-        std::fprintf(stderr, "ladder-tools: %s\n", error.what());
+        std::fprintf(JobErr(), "ladder-tools: %s\n", error.what());
         return 1;
     }
     if (args.all) {
@@ -154,7 +176,10 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
     }
-    if (!app.Boot("Main")) return 1;
+    if (!app.Boot("Main")) {
+        std::fprintf(JobErr(), "ladder-tools: the app's first scene is missing\n");
+        return 1;
+    }
     if (isJob) return RunJob(app);
     if (args.all) return RunAll(app);
     host::WindowedOptions window;

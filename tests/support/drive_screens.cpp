@@ -7,6 +7,9 @@
 #include "screens/home/ui_home_top_bar.h"
 #include "screens/shop/shop_view_controller.h"
 #include "support/kit_views.h"
+#include "tools/pages/ad_home_view_controller.h"
+#include "tools/pages/copy_right_view_controller.h"
+#include "tools/pages/icon_view_controller.h"
 #include "ui/view/ui_root.h"
 
 namespace ladder::testing {
@@ -16,6 +19,14 @@ struct Screen {
     const char* name;
     void (*show)();
 };
+
+/// A store-screenshot page over the root, drawn for the phone or the HD edition.
+template <class Page>
+void ShowShotPage(bool hd) {
+    Page& page = Page::main();
+    page.infoScreenShot.isHd = hd;
+    page.Show(nullptr, nullptr);
+}
 
 constexpr Screen kScreens[] = {
     {"shop", [] { ShopViewController::main().Show(nullptr, nullptr); }},
@@ -37,6 +48,11 @@ constexpr Screen kScreens[] = {
     {"segment", [] { ShowKitSegment(); }},
     {"dots", [] { ShowKitDots(); }},
     {"meshtexture", [] { ShowKitMeshTexture(); }},
+    {"shoticon", [] { ShowShotPage<IconViewController>(false); }},
+    {"shoticonhd", [] { ShowShotPage<IconViewController>(true); }},
+    {"shotadhome", [] { ShowShotPage<AdHomeViewController>(false); }},
+    {"shotcopyright", [] { ShowShotPage<CopyRightViewController>(false); }},
+    {"shotcopyrighthd", [] { ShowShotPage<CopyRightViewController>(true); }},
 };
 
 }  // namespace

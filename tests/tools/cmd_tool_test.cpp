@@ -185,3 +185,46 @@ TEST_F(CmdToolJobs, CertificateFieldsStandOnTheForm) {
     EXPECT_NEAR(id.y, 1042, 2);
     EXPECT_EQ(app.run().screen.width, 750);
 }
+
+TEST_F(CmdToolJobs, TheHdBadgeShowsOnlyWhenTheJobAsks) {
+    // A point on the badge's orange plate, left of its letters, in a 1024-pixel capture (rows from the top).
+    constexpr int kPlateX = 705, kPlateY = 166;
+    for (bool hd : {true, false}) {
+        SCOPED_TRACE(hd ? "hd" : "phone");
+        std::string job = R"({"type": "icon", "width": "1024", "height": "1024", "isHd": )" +
+                          std::string(hd ? "true" : "false") + R"(, "output": ")" + out().string() + R"("})";
+        ASSERT_EQ(RunJob(folder.Write("job.json", job)).error, "");
+        engine::Bitmap picture = ReadPicture(out());
+        const uint8_t* pixel = picture.Pixel(kPlateX, kPlateY);
+        bool orange = pixel[0] > 200 && pixel[2] < 100;
+        EXPECT_EQ(orange, hd) << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
+    }
+}
+
+TEST_F(CmdToolJobs, JobValuesAreReadAsTheyAreWrittenOrTakeTheirDefaults) {
+    struct Case {
+        const char* fields;
+        int fontSize;
+        engine::Color color;
+        int width;
+    };
+    const Case cases[] = {
+        {R"("width": "1024")", 64, engine::Color::Black(), 1024},
+        {R"("fontSize": "80", "color": "255,0,0")", 80, engine::Color::Bytes(255, 0, 0), 0},
+        {R"("color": "10,20")", 64, engine::Color::Bytes(10, 20, 0), 0},
+        {R"("color": "a,b,c,128", "fontSize": "big")", 0, engine::Color::Bytes(0, 0, 0, 128), 0},
+        {R"("width": 1024, "color": 7)", 64, engine::Color::Black(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        fs::path job = folder.Write("job.json", std::string(R"({"type": "adhome", )") + c.fields + "}");
+        AppRun app({.platform = engine::Platform::Desktop, .arguments = {job.string()}});
+        const CmdToolData& data = CmdToolData::main();
+        EXPECT_EQ(data.fontSize, c.fontSize);
+        EXPECT_EQ(data.width, c.width);
+        EXPECT_NEAR(data.color.r, c.color.r, 1e-6);
+        EXPECT_NEAR(data.color.g, c.color.g, 1e-6);
+        EXPECT_NEAR(data.color.b, c.color.b, 1e-6);
+        EXPECT_NEAR(data.color.a, c.color.a, 1e-6);
+    }
+}

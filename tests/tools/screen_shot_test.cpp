@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/bitmap.h"
 #include "engine/scene/game_object.h"
@@ -94,8 +95,8 @@ TEST(AutoClick, PlaysItsPairsOnceAtTheirPaceAndTellsNobodyWithoutAListener) {
     EXPECT_EQ(counter->downs, 3);
     EXPECT_EQ(counter->ups, 3);
     ASSERT_EQ(counter->downTimes.size(), 3u);
-    // A press 0.6 s after its pair starts, a pair every 0.62 s (within a frame).
-    EXPECT_NEAR(counter->downTimes[2] - start, 2 * 0.62 + 0.6, 1.0 / 30);
+    // A press 0.6 s after its pair starts, a pair every 0.62 s (each wait ends on the frame after it).
+    EXPECT_NEAR(counter->downTimes[2] - start, 2 * 0.62 + 0.6, 3.0 / 60);
 
     engine::GameObject& lonely = app.run().scene.Create("Lonely");
     auto* alone = lonely.AddComponent<AutoClick>();
@@ -125,7 +126,8 @@ TEST_F(ScreenShotTool, TheDesktopPlayerOpensTheToolOnItsFirstTargetWithItsPanel)
     EXPECT_FALSE(app->Find("UIScreenShotController").empty());
     EXPECT_FALSE(app->Find("UIGameLadder").empty());
     std::vector<std::string> texts = app->Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Device ▶"), texts.end());
+    // The first target is Chinese, and so is the panel.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "设备 ▶"), texts.end());
     EXPECT_EQ(app->Stats()["errors"], 0);
 }
 
@@ -146,4 +148,22 @@ TEST_F(ScreenShotTool, ClearingRemovesTheOutputFolderOnly) {
     app->Click("UIScreenShotController.OnClickClearScreenShot");
     EXPECT_FALSE(fs::exists(Output()));
     EXPECT_TRUE(fs::exists(folder.path() / "keep.txt"));
+}
+
+TEST(ScreenShotToolClear, DeletesNothingWhenTheAppHasNoKeyName) {
+    // With no key name the output folder would be the folder of every app of this type.
+    ScratchFolder overlay;
+    std::ifstream shipped(std::string(LADDER_SOURCE_DIR) + "/Assets/Resources/ConfigData/config/config_common.json");
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(shipped);
+    config["APP_NAME"] = "";
+    config["APP_NAME_KEYWORD"] = "";
+    overlay.Write("Resources/ConfigData/config/config_common.json", config.dump());
+    ScratchFolder root;
+    AppRun app({.overlays = {overlay.path()}, .platform = engine::Platform::Desktop});
+    AppsConfig::main().ROOT_DIR_PC = root.path().string();
+    app.Wait(1);
+    fs::path typeFolder = root.path() / "ProjectOutPut" / "Ladder";
+    fs::create_directories(typeFolder / "OtherApp");
+    app.Click("UIScreenShotController.OnClickClearScreenShot");
+    EXPECT_TRUE(fs::exists(typeFolder / "OtherApp"));
 }

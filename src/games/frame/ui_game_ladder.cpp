@@ -24,9 +24,6 @@ constexpr const char* kFailKey = "UIGameFail";
 constexpr const char* kWinKey = "UIGameWin";
 constexpr const char* kPopUpSound = "AppCommon/Audio/PopUp/PopupOpen";
 constexpr float kFinishFactor = 1.2f;
-/// The store-screenshot tool's page that shows the climb under way.
-constexpr int kClimbingPage = 1;
-
 void PlayPopUpSound() {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(kPopUpSound);
 }
@@ -113,7 +110,6 @@ void UIGameLadder::InitAutoClick() {
     clicker.autoClickTime = autoClickTime;
     clicker.autoClickCount = data.autoClickCount;
     autoClick = engine::Ref<AutoClick>(&clicker);
-    if (GameManager::main().indexScreenshot == kClimbingPage) clicker.RunAuto();
 }
 
 void UIGameLadder::PlaceTapLadder() {

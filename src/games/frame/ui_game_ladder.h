@@ -65,8 +65,8 @@ public:
     /// The tap-ladder's two moves, from the control bar and from the gestures.
     void OnClickBtnTap();
     void OnClickBtnSwitchHand();
-    /// In screenshot mode: the clicker that plays the climbing page. It runs on that page only, so that the
-    /// start, game-over and shop pages stay as they are staged.
+    /// In screenshot mode: installs the clicker, ready to play the game. Nothing starts it: taps that cannot see
+    /// the ladder soon miss a side-only rung and fall, which would turn the climbing page into a second game over.
     void InitAutoClick();
     void OnAutoClickDidClick(AutoClick& /*click*/) override {}
     void OnAutoClickClickDown(AutoClick& click) override;

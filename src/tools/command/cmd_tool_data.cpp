@@ -165,10 +165,7 @@ void CmdToolData::SaveScreenAndQuit() {
 }
 
 void CmdToolData::ShowBackground(UIImage* image) const {
-    if (Common::isBlankString(picBg)) {
-        Log::Warn("CmdTool: the job names no background (\"picBg\")");
-        return;
-    }
+    if (Common::isBlankString(picBg)) return;
     std::shared_ptr<engine::Texture2D> tex = LoadTexture::LoadFileAuto(picBg);
     if (!tex) {
         Log::Warn("CmdTool: cannot read the background \"", picBg, "\"");

@@ -68,7 +68,8 @@ public:
     bool CheckPageJob();
     /// `SaveScreen`, then the run ends (a failed save has ended it already).
     void SaveScreenAndQuit();
-    /// Puts the job's background on `image`. A missing or unreadable one is a warning: the page keeps its own.
+    /// Puts the job's background on `image`; with none named the page keeps its own. One that cannot be read is a
+    /// warning, and the page keeps its own too.
     void ShowBackground(UIImage* image) const;
     /// "iconround": the source picture with rounded corners written to the destination.
     bool DoIconRound();

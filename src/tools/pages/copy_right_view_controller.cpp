@@ -4,6 +4,7 @@
 #include "app/core/common.h"
 #include "app/language/language.h"
 #include "app/language/system_language.h"
+#include "app/resources/file_util.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/log.h"
 #include "tools/command/cmd_tool_data.h"
@@ -66,7 +67,13 @@ void UICopyRightHuawei::Start() {
             name = Language::main().GetString(hd ? "APP_NAME_HD" : "APP_NAME");
         }
     }
-    Config::main().ReParseJson(hd);
+    // The HD edition's configuration comes with the pad edition's files; without them the phone's app id stands,
+    // and the configuration is left whole.
+    if (!hd || FileUtil::ReadStringAuto(Config::PlatformFile(true))) {
+        Config::main().ReParseJson(hd);
+    } else {
+        Log::Warn("UICopyRightHuawei: ", Config::PlatformFile(true), " is not here; the app id is the phone edition's");
+    }
     std::string appId = CmdToolData::main().appid;
     if (Common::isBlankString(appId)) appId = Config::main().GetAppIdOfStore(kStoreHuawei);
     ShowFields(name, appId);

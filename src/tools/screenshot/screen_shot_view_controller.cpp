@@ -201,6 +201,7 @@ void UIScreenShotController::CurrentDevice(int idx) {
 void UIScreenShotController::ApplyDevice(bool setScreen) {
     UpdateTotal();
     Language::main().SetLanguage(deviceInfoNow.lan);
+    UpdateLanguage();
     if (setScreen) SetScreen(deviceInfoNow.width, deviceInfoNow.height);
 }
 
@@ -539,20 +540,33 @@ void UIScreenShotController::OnClickDeviceNext() {
     isClickNextPreDevice = true;
     bool isfind = false;
     OnDeviceNext(true, isfind);
+    ShowIfSized();
 }
 
 void UIScreenShotController::OnClickDevicePre() {
     isClickNextPreDevice = true;
     OnDevicePre(true);
+    ShowIfSized();
+}
+
+void UIScreenShotController::ShowIfSized() {
+    // A device of the size shown already brings no change of size that would show its page: show it now.
+    const engine::Screen& screen = run().screen;
+    if (!isClickNextPreDevice || screen.width != deviceInfoNow.width || screen.height != deviceInfoNow.height) return;
+    isClickNextPreDevice = false;
+    OnGotoScrenShot(indexScreenShot);
+    UpdateTitle();
 }
 
 void UIScreenShotController::OnClickLanguageCN() {
     Language::main().SetLanguage(SystemLanguage::Chinese);
+    UpdateLanguage();
     UpdateTitle();
 }
 
 void UIScreenShotController::OnClickLanguageEn() {
     Language::main().SetLanguage(SystemLanguage::English);
+    UpdateLanguage();
     UpdateTitle();
 }
 
@@ -577,7 +591,7 @@ void UIScreenShotController::OnClickClearScreenShot() {
     }
     if (btnClear) btnClear->object().SetActive(false);
     std::string root = GetRootDirOutPut();
-    if (FileUtil::FileIsExist(root) || std::filesystem::is_directory(root)) FileUtil::DeleteDir(root);
+    FileUtil::DeleteDir(root);
 }
 
 void UIScreenShotController::OnClickBtnWeibo() {

@@ -135,6 +135,7 @@ private:
     engine::Sequence SaveAfterDelay();
     void CurrentDevice(int idx);
     void ApplyDevice(bool setScreen);
+    void ShowIfSized();
     /// Seconds since the automatic run started, in the tool's own clock.
     int64_t ElapsedSeconds() const;
     void WatchPage();
