@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/common.h"
+#include "app/language/language.h"
+#include "app/language/system_language.h"
 #include "app/net/whole_file.h"
 #include "app/resources/cloud_res.h"
 #include "app/resources/file_util.h"
@@ -16,6 +18,7 @@
 #include "app/resources/texture_util.h"
 #include "engine/scene/log.h"
 #include "screens/level/level_manager.h"
+#include "ui/view/ui_view.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +55,14 @@ std::string AutoGuankaJson::GameResRoot() {
     std::string root = CloudRes::rootPathGameRes();
     if (fs::path(root).is_absolute()) return root + "/";
     return ResManager::dirStreamingAssets() + "/" + root + "/";
+}
+
+void AutoGuankaJson::Awake() {
+    ScriptBase::Awake();
+    // A tool scene has no app root to choose the language: it takes the system's, and its labels read again.
+    if (ScriptBase::Root()) return;
+    Language::main().SetLanguage(SystemLanguageFromLocale(run().locale));
+    for (UIView* view : object().GetComponentsInChildren<UIView>()) view->UpdateLanguage();
 }
 
 void AutoGuankaJson::Start() {

@@ -34,6 +34,7 @@ public:
     std::string dirRootGuanka;
 
     static void Describe(engine::ClassBuilder<AutoGuankaJson>& c);
+    void Awake() override;
     void Start() override;
 
     void OnClickBtnGuanka();

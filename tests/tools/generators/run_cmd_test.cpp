@@ -45,6 +45,7 @@ TEST(RunCmd, ArgumentsAreWordsThatNoShellReads) {
 }
 
 TEST(RunCmd, RunDrainsBothStreamsOfATalkativeProgram) {
+    AppRun app;
     // A megabyte to each stream, the error stream first: reading one stream to its end before the other would wait
     // for ever on a program blocked writing the other.
     CmdProcess process =
