@@ -1,6 +1,7 @@
 // The command-job tool as a script drives it: a desktop player given a job file draws one picture, writes it and
 // ends; a job that cannot be done ends with one reason and writes nothing.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/storage/image_io.h"
 #include "support/app_run.h"
+#include "support/drive_screens.h"
 #include "support/scratch_folder.h"
 #include "tools/command/cmd_tool_data.h"
 
@@ -226,5 +228,19 @@ TEST_F(CmdToolJobs, JobValuesAreReadAsTheyAreWrittenOrTakeTheirDefaults) {
         EXPECT_NEAR(data.color.g, c.color.g, 1e-6);
         EXPECT_NEAR(data.color.b, c.color.b, 1e-6);
         EXPECT_NEAR(data.color.a, c.color.a, 1e-6);
+    }
+}
+
+TEST(ShotPages, TheHdCertificateCarriesTheHdEditionsChineseName) {
+    for (bool hd : {false, true}) {
+        SCOPED_TRACE(hd ? "hd" : "phone");
+        AppRun app({.editions = {"pad"}, .width = 750, .height = 1334, .platform = engine::Platform::Desktop});
+        app.Wait(1);
+        ASSERT_TRUE(ladder::testing::ShowScreen(hd ? "shotcopyrighthd" : "shotcopyright"));
+        app.Wait(1);
+        std::vector<std::string> texts = app.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "天空之梯 HD"), hd ? 1 : 0);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "天空之梯"), hd ? 0 : 1);
+        EXPECT_EQ(app.Stats()["errors"], 0);
     }
 }

@@ -167,3 +167,21 @@ TEST(ScreenShotToolClear, DeletesNothingWhenTheAppHasNoKeyName) {
     app.Click("UIScreenShotController.OnClickClearScreenShot");
     EXPECT_TRUE(fs::exists(typeFolder / "OtherApp"));
 }
+
+TEST(ScreenShotToolUnattended, AFileThatCannotBeWrittenEndsTheRunWithItsReason) {
+    ScratchFolder folder;
+    // A product root below a plain file: no folder can be made there.
+    fs::path blocked = folder.Write("blocked", "a file, not a folder");
+    AppRun app({.platform = engine::Platform::Desktop});
+    AppsConfig::main().ROOT_DIR_PC = (blocked / "root").string();
+    app.Wait(1);
+    // As `ladder-tools --all` has it, with the run kept to the two certificates.
+    ScreenShotUnattended::main().on = true;
+    ASSERT_NE(UIScreenShotController::main(), nullptr);
+    UIScreenShotController::main()->OnClickBtnCopyRight();
+    for (int i = 0; i < 600 && !app.run().QuitRequested(); ++i) app.Frame();
+    EXPECT_TRUE(app.run().QuitRequested());
+    EXPECT_NE(ScreenShotUnattended::main().error.find("huawei.png"), std::string::npos)
+        << ScreenShotUnattended::main().error;
+    EXPECT_EQ(ScreenShotUnattended::main().captures, 0);
+}

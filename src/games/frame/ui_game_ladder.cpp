@@ -24,6 +24,7 @@ constexpr const char* kFailKey = "UIGameFail";
 constexpr const char* kWinKey = "UIGameWin";
 constexpr const char* kPopUpSound = "AppCommon/Audio/PopUp/PopupOpen";
 constexpr float kFinishFactor = 1.2f;
+
 void PlayPopUpSound() {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(kPopUpSound);
 }
@@ -101,17 +102,6 @@ void UIGameLadder::UpdateLevel(int level) {
     UpdateStatus();
 }
 
-void UIGameLadder::InitAutoClick() {
-    if (!Device::main().isScreenShot) return;
-    GameData& data = GameData::main();
-    data.isAutoClick = true;
-    AutoClick& clicker = *object().AddComponent<AutoClick>();
-    clicker.SetDelegate(this);
-    clicker.autoClickTime = autoClickTime;
-    clicker.autoClickCount = data.autoClickCount;
-    autoClick = engine::Ref<AutoClick>(&clicker);
-}
-
 void UIGameLadder::PlaceTapLadder() {
     engine::GameObject& scene = gamePrefab.prefab->Instantiate(nullptr);
     if (AppSceneBase* root = AppSceneBase::main()) root->AddObjToMainWorld(&scene);
@@ -150,6 +140,17 @@ void UIGameLadder::OnClickBtnTap() {
 
 void UIGameLadder::OnClickBtnSwitchHand() {
     if (UIHand* hands = UIHand::main()) hands->OnSwitchHand();
+}
+
+void UIGameLadder::InitAutoClick() {
+    if (!Device::main().isScreenShot) return;
+    GameData& data = GameData::main();
+    data.isAutoClick = true;
+    AutoClick& clicker = *object().AddComponent<AutoClick>();
+    clicker.SetDelegate(this);
+    clicker.autoClickTime = autoClickTime;
+    clicker.autoClickCount = data.autoClickCount;
+    autoClick = engine::Ref<AutoClick>(&clicker);
 }
 
 void UIGameLadder::OnAutoClickClickDown(AutoClick& /*click*/) {

@@ -53,6 +53,13 @@ engine::Color ColourOf(const std::string& text) {
     return engine::Color::Bytes(parts[0], parts[1], parts[2], parts[3]);
 }
 
+/// A folder that cannot be made shows as a file that cannot be written, which names the path.
+void MakeParentFolder(const std::string& file) {
+    std::error_code ignored;
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+}
+
 bool IsPossibleSide(int side) {
     return side > 0 && side <= CmdToolData::kMaxScreenSide;
 }
@@ -148,9 +155,7 @@ bool CmdToolData::SaveScreen() {
         Fail("the screen could not be drawn");
         return false;
     }
-    std::error_code ignored;
-    std::filesystem::path folder = std::filesystem::path(picOutPut).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    MakeParentFolder(picOutPut);
     // A feature graphic goes to stores that refuse an alpha channel.
     bool withAlpha = type != TypeAdHome;
     if (!TextureUtil::SaveTextureToFile(*shot, picOutPut, withAlpha)) {
@@ -190,9 +195,7 @@ bool CmdToolData::DoIconRound() {
     }
     float fraction = static_cast<float>(radius) / tex->width();
     std::shared_ptr<engine::Texture2D> round = TextureUtil::RoundRectTexture(*tex, fraction);
-    std::error_code ignored;
-    std::filesystem::path folder = std::filesystem::path(dst).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    MakeParentFolder(dst);
     if (!TextureUtil::SaveTextureToFile(*round, dst)) {
         Fail("cannot write " + dst);
         return false;

@@ -26,6 +26,8 @@ public:
     static constexpr int kDefaultFontSize = 64;
     /// The largest side a job's window may have; a larger one is a mistake in the job, not a picture.
     static constexpr int kMaxScreenSide = 8192;
+    /// A job's page captures the screen this long after its first frame, once every layout pass has run.
+    static constexpr float kSaveScreenDelay = 1.0f;
 
     std::string type;
     std::string appid;

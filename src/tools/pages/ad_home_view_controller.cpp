@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kSaveScreenDelay = 1.0f;
 /// The two content boxes stand a quarter of the page's width either side of its centre.
 constexpr float kBoxOffset = 0.25f;
 
@@ -72,7 +71,7 @@ void UIAdHome::Awake() {
 void UIAdHome::Start() {
     UIView::Start();
     LayOut();
-    Invoke(&UIAdHome::SaveScreen, kSaveScreenDelay);
+    Invoke(&UIAdHome::SaveScreen, CmdToolData::kSaveScreenDelay);
 }
 
 void UIAdHome::LayOut() {

@@ -14,7 +14,6 @@ using engine::Log;
 
 namespace {
 
-constexpr float kSaveScreenDelay = 1.0f;
 constexpr float kFinishDelay = 1.0f;
 constexpr const char* kStoreHuawei = "huawei";
 
@@ -84,7 +83,7 @@ void UICopyRightHuaweiCmd::Start() {
     UICopyRightBase::Start();
     const CmdToolData& job = CmdToolData::main();
     ShowFields(job.apptitle, job.appid);
-    Invoke(&UICopyRightHuaweiCmd::SaveScreen, kSaveScreenDelay);
+    Invoke(&UICopyRightHuaweiCmd::SaveScreen, CmdToolData::kSaveScreenDelay);
 }
 
 void UICopyRightHuaweiCmd::SaveScreen() {

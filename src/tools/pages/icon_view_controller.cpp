@@ -7,9 +7,6 @@
 
 namespace {
 
-/// The command pages capture the screen this long after their first frame, once every layout pass has run.
-constexpr float kSaveScreenDelay = 1.0f;
-
 void ShowImage(const engine::Ref<engine::Image>& image, bool show) {
     if (image) image->object().SetActive(show);
 }
@@ -55,7 +52,7 @@ void UIIcon::Awake() {
 void UIIcon::Start() {
     UIView::Start();
     LayOut();
-    Invoke(&UIIcon::SaveScreen, kSaveScreenDelay);
+    Invoke(&UIIcon::SaveScreen, CmdToolData::kSaveScreenDelay);
     OnUIDidFinish();
 }
 
