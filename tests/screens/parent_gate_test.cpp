@@ -1,13 +1,23 @@
 #include <algorithm>
+#include <any>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/config/app_gate.h"
+#include "app/util/item_info.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/storage/preferences.h"
 #include "screens/parent_gate/parent_gate_view_controller.h"
+#include "screens/setting/setting_view_controller.h"
+#include "screens/setting/ui_setting_controller_base.h"
+#include "screens/shop/ui_shop.h"
 #include "support/app_run.h"
+#include "support/drive_screens.h"
 
 namespace ladder::testing {
 namespace {
@@ -169,6 +179,60 @@ TEST(ParentGate, LogoAboveTheKeysInPortraitAndBesideThemInLandscape) {
         bool apart = title[0].get<float>() + title[2].get<float>() <= close[0].get<float>() ||
                      title[1].get<float>() + title[3].get<float>() <= close[1].get<float>();
         EXPECT_TRUE(apart) << title << " " << close;
+    }
+}
+
+TEST(ParentGate, InAKidsAppTheStorePagesOfSettingsAndShopWaitForIt) {
+    struct Case {
+        const char* name;
+        std::function<void(AppRun&)> rate;
+    };
+    auto settingsRow = [](AppRun& app) {
+        auto& items = SettingViewController::main().uiSetting->listItem;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (std::any_cast<ItemInfo>(items[i]).tag == UISettingControllerBase::TAG_SETTING_COMMENT)
+                app.Click("UISettingCellItem.OnItemClick", static_cast<int>(i));
+        }
+    };
+    for (const Case& c : std::initializer_list<Case>{{"settings",
+                                                      [&](AppRun& app) {
+                                                          if (app.Find("UISettingControllerBase").empty()) {
+                                                              app.Click("UIHomeSideBar.OnClickBtnSetting");
+                                                              app.Wait(kStarted);
+                                                          }
+                                                          settingsRow(app);
+                                                      }},
+                                                     {"coin shop", [](AppRun& app) {
+                                                          if (app.Find("UIShop").empty()) {
+                                                              ASSERT_TRUE(ShowScreen("shop"));
+                                                              app.Wait(kStarted);
+                                                          }
+                                                          app.Click("UICellItemBase.OnItemClick",
+                                                                    1);  // video, rating, share
+                                                      }}}) {
+        SCOPED_TRACE(c.name);
+        AppRun app;
+        app.Wait(kStarted);
+        app.Click("UIPrivacy.OnClickBtnYes");
+        app.Wait(kStarted);
+        app.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 1);
+        auto storePages = [&] { return app.android().Count("android.content.Intent", "setData"); };
+        int before = storePages();
+
+        c.rate(app);
+        app.Wait(kStarted);
+        ASSERT_EQ(app.Find("UIParentGate").size(), 1u);
+        app.Key("escape");
+        app.Wait(kStarted);
+        EXPECT_EQ(storePages(), before) << "a closed gate opens no store page";
+        EXPECT_FALSE(app.Prefs().contains(UIShop::KEY_HAS_COMMENT)) << "and counts as no rating";
+
+        c.rate(app);
+        app.Wait(kStarted);
+        app.PassParentGate();
+        app.Wait(kStarted);
+        EXPECT_EQ(storePages(), before + 1) << "the store page opens once the product is typed";
+        EXPECT_EQ(app.Stats()["errors"], 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,12 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "app/config/app_gate.h"
+#include "app/config/key_tables.h"
+#include "app/language/language.h"
+#include "app/language/system_language.h"
+#include "app/resources/texture_cache.h"
 #include "engine/storage/preferences.h"
+#include "platform/version/version_fixture.h"
 #include "screens/guanka/ui_guanka_controller.h"
 #include "screens/level/level_manager.h"
+#include "screens/level/level_screens.h"
 #include "screens/place/ui_place_controller.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
+#include "ui/widgets/ui_image.h"
+#include "ui/widgets/ui_text.h"
 
 namespace ladder::testing {
 namespace {
@@ -55,6 +64,38 @@ nlohmann::json FindNamed(AppRun& app, const std::string& className, const std::s
     return nullptr;
 }
 
+/// The live place cells, in the order of their places.
+std::vector<UIPlaceCellItem*> PlaceCells(AppRun& app) {
+    std::vector<UIPlaceCellItem*> cells;
+    app.run().scene.Walk([&](engine::GameObject& object) {
+        auto* cell = object.GetComponent<UIPlaceCellItem>();
+        bool shown = cell && object.activeInHierarchy() && cell->index < cell->totalItem;
+        if (shown) cells.push_back(cell);
+    });
+    std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    return cells;
+}
+
+bool ShowsTheBlankPicture(const UIImage* image) {
+    auto blank = TextureCache::main().Load(ImageRes::main().GetImage(LevelScreens::kKeyPlaceBlank));
+    return image && blank && image->texture == blank;
+}
+
+/// What a grid shows: its fit and the rectangles of its cells.
+struct GridShown {
+    nlohmann::json fit;
+    std::vector<nlohmann::json> cells;
+    explicit GridShown(DefaultHome& home) {
+        auto fields = home.Places();
+        fit = {fields["oneCellNum"], fields["heightCell"], fields["numRows"]};
+        for (const auto& cell : home.app.Find("UIPlaceCellItem")) {
+            if (cell["active"]) cells.push_back(cell["rect"]);
+        }
+        std::sort(cells.begin(), cells.end());
+    }
+    bool operator==(const GridShown&) const = default;
+};
+
 TEST(PlaceScreen, PlayShowsThePlacesAndAPlaceOpensItsLevelsUnderItsName) {
     DefaultHome home;
     home.Play();
@@ -96,6 +137,103 @@ TEST(PlaceScreen, TheGridFitsTheCanvasWidthFromTheTargetSize) {
         EXPECT_EQ(fields["heightCell"], c.size);
         EXPECT_EQ(fields["numRows"], c.rows);
     }
+}
+
+TEST(PlaceScreen, TurningTheScreenRefitsTheGridAsAFreshViewWould) {
+    auto fresh = [](int width, int height) {
+        DefaultHome home({.width = width, .height = height});
+        home.Play();
+        return GridShown(home);
+    };
+    GridShown portrait = fresh(1080, 1920);
+    GridShown landscape = fresh(1920, 1080);
+    ASSERT_NE(portrait.fit, landscape.fit);
+
+    DefaultHome home;
+    home.Play();
+    auto picturesShown = [&] {
+        int shown = 0;
+        for (auto* cell : PlaceCells(home.app))
+            shown += cell->imageBg->texture && !ShowsTheBlankPicture(cell->imageBg.Get());
+        return shown;
+    };
+    home.app.Resize(1920, 1080);
+    home.app.Wait(kShown);
+    EXPECT_EQ(GridShown(home).fit, landscape.fit);
+    EXPECT_EQ(GridShown(home).cells, landscape.cells);
+    EXPECT_EQ(picturesShown(), 6) << "cells made again for the new grid show their places";
+    home.app.Resize(1080, 1920);
+    home.app.Wait(kShown);
+    EXPECT_EQ(GridShown(home).fit, portrait.fit);
+    EXPECT_EQ(GridShown(home).cells, portrait.cells);
+    EXPECT_EQ(picturesShown(), 6);
+    EXPECT_EQ(home.app.Stats()["errors"], 0);
+}
+
+TEST(PlaceScreen, APlaceWithoutPictureOrNameShowsTheBlankPictureAndTheTemplateTitleAndStillOpens) {
+    ScratchFolder overlay;
+    overlay.Write("StreamingAssets/GameRes/place/place_list.json",
+                  R"({"places": [{"id": "meadow"}, {"id": "nosuch"}, 42, {"id": "forest"}]})");
+    DefaultHome home({.overlays = {overlay.path()}});
+    home.Play();
+    std::vector<UIPlaceCellItem*> cells = PlaceCells(home.app);
+    ASSERT_EQ(cells.size(), 4u);
+    std::vector<bool> blank;
+    for (auto* cell : cells) blank.push_back(ShowsTheBlankPicture(cell->imageBg.Get()));
+    EXPECT_EQ(blank, (std::vector<bool>{false, true, true, false}));
+    // A cell reused for a place without a picture does not keep the picture of the place it showed before.
+    const UIListItems& places = PlaceViewController::main().ui->listItem;
+    cells[0]->index = 1;
+    cells[0]->UpdateItem(places);
+    EXPECT_TRUE(ShowsTheBlankPicture(cells[0]->imageBg.Get()));
+    cells[0]->index = 0;
+    cells[0]->UpdateItem(places);
+    EXPECT_FALSE(ShowsTheBlankPicture(cells[0]->imageBg.Get()));
+
+    home.app.Click("UICellItemBase.OnItemClick", 1);
+    home.app.Wait(kShown);
+    ASSERT_EQ(home.app.Find("UIGuankaController").size(), 1u);
+    auto* levels = dynamic_cast<UIGuankaController*>(GuankaViewController::main().uiGuanka.Get());
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(ShowsTheBlankPicture(levels->imagePlace.Get()));
+    EXPECT_EQ(levels->textTitle->text(), "Levels") << "the place table does not name this place";
+    Language::main().SetLanguage(SystemLanguage::Chinese, true);
+    home.app.Wait(kShown);
+    EXPECT_EQ(levels->textTitle->text(), "关卡");
+    for (const std::string& text : home.app.Texts()) EXPECT_EQ(text.find(LTLocalization::kNoDefine), std::string::npos);
+    EXPECT_EQ(home.app.Stats()["errors"], 0);
+}
+
+TEST(PlaceScreen, ABrokenPlaceListOpensTheLevelsWithTheBlankPictureAndIsWarnedAboutOnce) {
+    ScratchFolder overlay;
+    overlay.Write("StreamingAssets/GameRes/place/place_list.json", R"({"places": [{"id": "meadow"},)");
+    LogCapture log;
+    DefaultHome home({.overlays = {overlay.path()}});
+    for (int visit = 0; visit < 2; ++visit) {
+        home.Play();
+        auto* levels = dynamic_cast<UIGuankaController*>(GuankaViewController::main().uiGuanka.Get());
+        ASSERT_NE(levels, nullptr);
+        EXPECT_TRUE(ShowsTheBlankPicture(levels->imagePlace.Get()));
+        EXPECT_THAT(home.app.Texts(), Contains("No levels here yet"));
+        home.app.Key("escape");
+        home.app.Wait(kShown);
+        ASSERT_EQ(home.app.Find("UIHomeDefault").size(), 1u);
+    }
+    EXPECT_EQ(log.Count("place_list.json: not valid JSON"), 1);
+    EXPECT_EQ(home.app.Stats()["errors"], 0);
+}
+
+TEST(PlaceScreen, ALanguageChangeShowsAtOnceOnTheOpenPlaceScreen) {
+    DefaultHome home;
+    home.Play();
+    ASSERT_THAT(home.app.Texts(), Contains("Worlds"));
+    Language::main().SetLanguage(SystemLanguage::Chinese, true);
+    home.app.Wait(kShown);
+    EXPECT_THAT(home.app.Texts(), Contains("世界"));
+    EXPECT_THAT(home.app.Texts(), Not(Contains("Worlds")));
+    home.app.Click("UICellItemBase.OnItemClick", 0);
+    home.app.Wait(kShown);
+    EXPECT_THAT(home.app.Texts(), Contains("草地")) << "the level screen opened after it speaks the new language too";
 }
 
 TEST(PlaceScreen, AVideoPlaceWearsABadgeAndAsksForAnInterstitialOnTheWayInOnceTheReviewHasEnded) {

@@ -117,6 +117,8 @@ TEST(CoinShop, RatingStoresTheDateAndOpensTheStorePageWithoutCoins) {
     int start = Gold(app);
     app.Click("UICellItemBase.OnItemClick", 1);
     app.Wait(kStarted);
+    app.PassParentGate();  // the shipped game is for children
+    app.Wait(kStarted);
     EXPECT_EQ(Gold(app), start);
     std::string today = Common::GetDateString();
     EXPECT_EQ(app.Prefs().value(UIShop::KEY_HAS_COMMENT, ""), today);

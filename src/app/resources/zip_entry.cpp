@@ -27,7 +27,10 @@ std::optional<fs::path> ZipEntryTarget(const fs::path& out, std::string_view nam
     for (const auto& part : relative) {
         if (part == "..") return std::nullopt;
     }
-    return out / relative.lexically_normal();
+    fs::path normal = relative.lexically_normal();
+    // "." or "./" names the folder itself: nothing to write.
+    if (normal.empty() || normal == "." || normal == "./") return std::nullopt;
+    return out / normal;
 }
 
 bool ZipEntryIsLink(zip_t* archive, zip_uint64_t index) {

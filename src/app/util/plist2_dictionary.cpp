@@ -12,18 +12,21 @@ using engine::Log;
 namespace {
 
 /// A value for a "string", "integer", "array" or "dict" element; nothing for any other tag.
-std::optional<PlistValue> ReadValue(const pugi::xml_node& node) {
+/// `depth` counts the containers around `node`.
+std::optional<PlistValue> ReadValue(const pugi::xml_node& node, int depth) {
     std::string_view tag = node.name();
     if (tag == "string" || tag == "integer") return PlistValue{std::string(node.child_value())};
+    if (tag != "array" && tag != "dict") return std::nullopt;
+    if (depth + 1 > Plist2Dictionary::kMaxDepth)
+        throw std::runtime_error("the property list nests deeper than " + std::to_string(Plist2Dictionary::kMaxDepth));
     // The containers are filled in place: a temporary value moved into the result trips the optimiser's
     // uninitialised-use warning in release builds.
     std::optional<PlistValue> out;
+    out.emplace();
     if (tag == "array") {
-        out.emplace();
-        Plist2Dictionary::ParserXmlItemArray(node, out->value.emplace<PlistList>());
-    } else if (tag == "dict") {
-        out.emplace();
-        Plist2Dictionary::ParserArrayItemDict(node, out->value.emplace<PlistDict>());
+        Plist2Dictionary::ParserXmlItemArray(node, out->value.emplace<PlistList>(), depth + 1);
+    } else {
+        Plist2Dictionary::ParserArrayItemDict(node, out->value.emplace<PlistDict>(), depth + 1);
     }
     return out;
 }
@@ -77,7 +80,7 @@ pugi::xml_node Plist2Dictionary::GetXmlChild(const pugi::xml_node& item, std::st
     return {};
 }
 
-void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& dicParent) {
+void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& dicParent, int depth) {
     std::string key = "key";
     for (pugi::xml_node child : item.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -85,16 +88,16 @@ void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& d
             key = child.child_value();
             continue;
         }
-        std::optional<PlistValue> value = ReadValue(child);
+        std::optional<PlistValue> value = ReadValue(child, depth);
         if (!value) continue;
         if (!dicParent.emplace(key, std::move(*value)).second)
             throw std::runtime_error("the key \"" + key + "\" comes twice");
     }
 }
 
-void Plist2Dictionary::ParserXmlItemArray(const pugi::xml_node& item, PlistList& list) {
+void Plist2Dictionary::ParserXmlItemArray(const pugi::xml_node& item, PlistList& list, int depth) {
     for (pugi::xml_node child : item.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::optional<PlistValue> value = ReadValue(child)) list.push_back(std::move(*value));
+        if (std::optional<PlistValue> value = ReadValue(child, depth)) list.push_back(std::move(*value));
     }
 }

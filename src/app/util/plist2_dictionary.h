@@ -7,8 +7,8 @@
 ///         const PlistDict& icons = std::get<PlistDict>(plist.dicRoot.at("CFBundleIcons").value);
 ///     }
 ///
-/// A file that is missing, not XML, has no top-level "dict" or names a key twice is logged with its name and the
-/// fault, and the load answers false; `dicRoot` then holds nothing.
+/// A file that is missing, not XML, has no top-level "dict", names a key twice or nests deeper than `kMaxDepth` is
+/// logged with its name and the fault, and the load answers false; `dicRoot` then holds nothing.
 
 #include <map>
 #include <optional>
@@ -31,6 +31,9 @@ struct PlistValue {
 
 class Plist2Dictionary {
 public:
+    /// Deeper lists are refused: no real one comes near, and a hostile one must not exhaust the stack.
+    static constexpr int kMaxDepth = 256;
+
     PlistDict dicRoot;
 
     /// A packaged text resource of that name.
@@ -41,9 +44,12 @@ public:
     void LoadXmlData(std::string_view xml);
 
     static pugi::xml_node GetXmlChild(const pugi::xml_node& item, std::string_view name);
-    static void ParserXmlItemDic(const pugi::xml_node& item, PlistDict& dicParent);
-    static void ParserArrayItemDict(const pugi::xml_node& item, PlistDict& dic) { ParserXmlItemDic(item, dic); }
-    static void ParserXmlItemArray(const pugi::xml_node& item, PlistList& list);
+    /// `depth` counts the containers around `item`; past `kMaxDepth` they throw.
+    static void ParserXmlItemDic(const pugi::xml_node& item, PlistDict& dicParent, int depth = 0);
+    static void ParserArrayItemDict(const pugi::xml_node& item, PlistDict& dic, int depth = 0) {
+        ParserXmlItemDic(item, dic, depth);
+    }
+    static void ParserXmlItemArray(const pugi::xml_node& item, PlistList& list, int depth = 0);
 
 private:
     bool Load(std::string_view file, const std::optional<std::string>& text);

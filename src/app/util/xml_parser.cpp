@@ -26,7 +26,24 @@ int Peek(std::istream& reader) {
     return c == std::char_traits<char>::eof() ? -1 : static_cast<unsigned char>(c);
 }
 
+/// A byte-order mark, which editors put before UTF-8 text, is not part of the document.
+void SkipByteOrderMark(std::istream& reader) {
+    constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+    if (Peek(reader) != kMark[0]) return;
+    reader.get();
+    if (Peek(reader) == kMark[1]) {
+        reader.get();
+        if (Peek(reader) == kMark[2]) {
+            reader.get();
+            return;
+        }
+        reader.putback(static_cast<char>(kMark[1]));
+    }
+    reader.putback(static_cast<char>(kMark[0]));
+}
+
 void SkipDeclaration(std::istream& reader) {
+    SkipByteOrderMark(reader);
     if (Peek(reader) != '<') return;
     reader.get();
     if (Peek(reader) == '?') {
@@ -64,6 +81,8 @@ struct Reader {
         std::string name = XmlParser::ReadAlphanumericalName(in);
         if (!current) throw XmlParserException("A closing tag </" + name + "> outside any element.");
         if (name != current->Name) throw XmlParserException("Tag not matching");
+        while (IsSpace(Peek(in))) in.get();
+        if (Peek(in) < 0) throw XmlParserException("The XML ends inside the tag </" + name + ">.");
         current = current->Parent;
         --depth;
     }
@@ -83,6 +102,8 @@ struct Reader {
         XmlElement* added = element.get();
         if (current) {
             current->AddChild(std::move(element));
+        } else if (document.RootNode) {
+            throw XmlParserException("A second top-level element <" + added->Name + ">.");
         } else {
             document.RootNode = std::move(element);
         }

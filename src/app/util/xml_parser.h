@@ -1,8 +1,8 @@
 #pragma once
 /// A small XML reader for simple documents: elements, attributes in double quotes, text and comments. It decodes no
 /// entities, and names hold letters, digits and "_" only. Anything it cannot read throws `XmlParserException`: an
-/// unquoted attribute, a closing tag that does not match, a document that ends inside an element, text or a closing
-/// tag outside any element, or elements nested deeper than `XmlParser::kMaxDepth`.
+/// unquoted attribute, a closing tag that does not match, a document that ends inside an element or a tag, text, a
+/// closing tag or a second element outside the root, or elements nested deeper than `XmlParser::kMaxDepth`.
 ///
 ///     XmlDocument doc = XmlParser(XmlParser::InputType::Text, R"(<ui><btn id="ok">Go</btn></ui>)").Parse();
 ///     XmlElement& btn = doc.RootNode->Children["btn"];

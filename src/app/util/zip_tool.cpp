@@ -41,6 +41,8 @@ zip_source_t* FileSource(zip_t* archive, const std::string& path) {
 void AddFile(zip_t* archive, const std::string& path, int compressLevel, time_t now) {
     zip_source_t* source = FileSource(archive, path);
     std::string name = fs::path(path).filename().string();
+    if (zip_name_locate(archive, name.c_str(), 0) >= 0)
+        Log::Warn("ZipTool: two files are named ", name, "; the archive keeps the later, ", path);
     zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);

@@ -15,6 +15,7 @@
 #include "platform/ads/ui_ad_banner.h"
 #include "platform/version/app_version.h"
 #include "platform/version/url_opener.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/view/navi_view_controller.h"
 
@@ -155,8 +156,10 @@ void GameViewController::OnUIViewAlertFinished(UIViewAlert* alert, bool isYes) {
         engine::Log::Debug("GameViewController: no store page to rate in");
         return;
     }
-    isShowComment() = true;
-    Common::SetBool(kKeyCommentPrefix + Common::GetAppVersion(), true);
-    engine::Run::Current().prefs().SetInt(kKeyCommentLastTime, Common::GetDayIndexOfUse());
-    OpenUrl(url);
+    ParentGateViewController::RunGated([url] {
+        isShowComment() = true;
+        Common::SetBool(kKeyCommentPrefix + Common::GetAppVersion(), true);
+        engine::Run::Current().prefs().SetInt(kKeyCommentLastTime, Common::GetDayIndexOfUse());
+        OpenUrl(url);
+    });
 }

@@ -1,6 +1,5 @@
 #include "games/frame/ui_pop_menu_game_option.h"
 
-#include "engine/scene/log.h"
 #include "games/frame/game_data.h"
 #include "games/frame/ui_game_ladder.h"
 #include "ui/popup/pop_up_manager.h"
@@ -51,9 +50,5 @@ void UIPopMenuGameOption::OnClickBtnGesture() {
 
 void UIPopMenuGameOption::OnClickBtnGestureInfo() {
     Close();
-    if (PopUpManager* manager = PopUpManager::main()) {
-        manager->ShowByKey<UIViewPop>(kGuideKey, engine::Delegate<void(UIViewPop*)>(manager, [](UIViewPop*) {
-                                          engine::Log::Debug(kGuideKey, " Open ");
-                                      }));
-    }
+    if (PopUpManager* manager = PopUpManager::main()) manager->ShowByKeyLogged(kGuideKey);
 }

@@ -14,10 +14,7 @@ using engine::Log;
 
 namespace {
 void OpenPopUp(const char* key) {
-    PopUpManager* manager = PopUpManager::main();
-    if (!manager) return;
-    manager->ShowByKey<UIViewPop>(
-        key, engine::Delegate<void(UIViewPop*)>(manager, [key](UIViewPop*) { Log::Debug(key, " Open "); }));
+    if (PopUpManager* manager = PopUpManager::main()) manager->ShowByKeyLogged(key);
 }
 
 void SetNumber(UIText* label, const std::string& prefix, int value) {

@@ -157,13 +157,14 @@ void UIGuankaController::ShowPlaceTitle() {
     const ItemInfo* place = levels.GetPlaceItemInfo(levels.placeLevel);
     if (!place || !languagePlace || !textTitle) return;
     Log::Debug("place title key=", place->title);
+    // A place the table does not name keeps the template's title, as it does when there is no table at all.
+    if (!languagePlace->IsContainsKey(place->title)) return;
     textTitle->SetText(languagePlace->GetString(place->title));
 }
 
 void UIGuankaController::ShowPlacePicture() {
     LevelManager& levels = LevelManager::main();
-    const ItemInfo* place = levels.GetPlaceItemInfo(levels.placeLevel);
-    if (place && imagePlace) imagePlace->UpdateImage(place->pic);
+    if (imagePlace) LevelScreens::ShowPlacePicture(*imagePlace, levels.GetPlaceItemInfo(levels.placeLevel));
 }
 
 // Clicks.

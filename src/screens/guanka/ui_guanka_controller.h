@@ -8,7 +8,9 @@
 ///     {"name": "UIGuankaController", "UIGuankaController": {"tableView": "@Table", "textTitle": "@TitleBar/Title"}}
 ///
 /// The item template is "App/Prefab/Guanka/UIGuankaCellItem", else the same under "AppCommon/" and then "Common/".
-/// The title is the place's name from the place language table; without that table it keeps the template's text.
+/// The title is the place's name from the place language table; without that table, or when the table does not name
+/// the place, it keeps the template's text. The note of a place without levels shows the place's picture, or the
+/// blank place picture when it has none.
 
 #include <cstdint>
 #include <memory>

@@ -21,6 +21,7 @@
 #include "screens/home/ui_home_center_bar.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/level/level_manager.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/setting/setting_view_controller.h"
 #include "screens/share/share_view_controller.h"
 #include "ui/alert/view_alert_manager.h"
@@ -262,7 +263,7 @@ void UIHomeBase::AnswerAlert(UIViewAlert* alert, bool isYes) {
         Log::Debug("OnUIViewAlertFinished 3");
         AppVersion& version = AppVersion::main();
         if (isYes && version.appNeedUpdate() && !Common::isBlankString(version.strUrlAppstore()))
-            OpenUrl(version.strUrlAppstore());
+            ParentGateViewController::RunGated([url = version.strUrlAppstore()] { OpenUrl(url); });
     }
 }
 

@@ -95,12 +95,12 @@ void LevelParseBase::ParsePlaceList(const std::optional<std::vector<uint8_t>>& d
     std::string error;
     auto root = JsonUtil::TryParse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), &error);
     if (!root) {
-        Log::Warn(pathPlaceList_, ": ", error);
+        WarnPlaceList(error);
         return;
     }
     const Json* entries = PlaceEntries(*root);
     if (!entries) {
-        Log::Warn(pathPlaceList_, ": no \"places\" or \"items\" array");
+        WarnPlaceList("no \"places\" or \"items\" array");
         return;
     }
     for (int i = 0; i < static_cast<int>(entries->size()); ++i) {
@@ -109,6 +109,13 @@ void LevelParseBase::ParsePlaceList(const std::optional<std::vector<uint8_t>>& d
         listPlace_.push_back(ParsePlace(entry, i));
     }
     Log::Debug("ParsePlaceList count =", listPlace_.size());
+}
+
+void LevelParseBase::WarnPlaceList(const std::string& fault) {
+    std::string warning = pathPlaceList_ + ": " + fault;
+    if (warning == warnedPlaceList_) return;
+    warnedPlaceList_ = warning;
+    Log::Warn(warning);
 }
 
 ItemInfo* LevelParseBase::GetPlaceItemInfo(int idx) {

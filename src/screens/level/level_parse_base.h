@@ -46,7 +46,8 @@ public:
     virtual ItemInfo* GetGuankaItemInfo(int idx);
     virtual void ParseItem(ItemInfo*) {}
 
-    /// The places, parsed from the place list on first read (and read again while none were found).
+    /// The places, parsed from the place list on first read (and read again while none were found; a fault in the
+    /// list is warned about once).
     const std::vector<std::shared_ptr<ItemInfo>>& listPlace();
     void StartParsePlaceList();
     /// Parses the place list's bytes into the places; nothing when places are already there.
@@ -60,9 +61,14 @@ public:
     static std::vector<std::shared_ptr<ItemInfo>> ReadGuankaItemId(const ItemInfo* place);
 
 private:
+    /// Warns about a fault of the place list once: a list that stays broken is read again on every use.
+    void WarnPlaceList(const std::string& fault);
+
     std::vector<std::shared_ptr<ItemInfo>> listPlace_;
     /// The file the place list was read from last, for the messages about it.
     std::string pathPlaceList_ = "place list";
+    /// The last warning given about the place list.
+    std::string warnedPlaceList_;
 };
 
 class GameLevelParse : public LevelParseBase, public Singleton<GameLevelParse> {

@@ -5,11 +5,13 @@
 #include "app/resources/cloud_res.h"
 #include "app/resources/file_util.h"
 #include "app/sound/audio_play.h"
+#include "app/util/item_info.h"
 #include "platform/ads/ad_config.h"
 #include "platform/ads/ad_kit_common.h"
 #include "screens/parent_gate/parent_gate_view_controller.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/view/ui_view.h"
+#include "ui/widgets/ui_image.h"
 
 namespace LevelScreens {
 
@@ -52,6 +54,11 @@ void GoBack(const UIView& view) {
 
 void ShowParentGate() {
     ParentGateViewController::ShowParentGate(OnUIParentGateDidCloseDelegate());
+}
+
+void ShowPlacePicture(UIImage& image, const ItemInfo* place) {
+    if (place && image.UpdateImage(place->pic)) return;
+    image.UpdateImageByKey(kKeyPlaceBlank);
 }
 
 }  // namespace LevelScreens

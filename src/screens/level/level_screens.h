@@ -17,7 +17,9 @@
 #include "app/resources/prefab_cache.h"
 #include "engine/scene/game_object.h"
 
+class UIImage;
 class UIView;
+struct ItemInfo;
 
 namespace LevelScreens {
 /// Below the game-resource folder.
@@ -26,6 +28,8 @@ constexpr const char* kPlaceLanguageFile = "/place/language/language.csv";
 constexpr const char* kNoAdKey = "0";
 /// The chance, in percent, of the interstitial shown in place of a video.
 constexpr int kEntryInsertRate = 100;
+/// The image key of the picture shown for a place whose own picture is missing.
+constexpr const char* kKeyPlaceBlank = "PlaceBlank";
 
 /// The place language table's path.
 std::string PlaceLanguagePath();
@@ -39,6 +43,9 @@ void ShowEntryAd();
 void GoBack(const UIView& view);
 /// The parental gate, with nothing to do once it is passed.
 void ShowParentGate();
+/// The place's picture on `image`; the blank place picture when there is no place or its picture cannot be shown,
+/// so that an incomplete list never shows an empty frame or the picture of another place.
+void ShowPlacePicture(UIImage& image, const ItemInfo* place);
 
 /// A screen's view template: the app type's own under `appCommonDir` (named `key`), else `fallback`; only one whose
 /// root carries a T.

@@ -1,5 +1,6 @@
 #include "screens/parent_gate/parent_gate_view_controller.h"
 
+#include "app/config/config.h"
 #include "app/resources/prefab_cache.h"
 
 void ParentGateViewController::Init() {
@@ -21,4 +22,14 @@ UIParentGate* ParentGateViewController::ShowParentGate(OnUIParentGateDidCloseDel
     if (!gate.ui) return nullptr;
     gate.ui->callbackClose = std::move(callbackClose);
     return gate.ui.Get();
+}
+
+void ParentGateViewController::RunGated(std::function<void()> leave) {
+    if (!Config::main().APP_FOR_KIDS()) {
+        leave();
+        return;
+    }
+    ShowParentGate(OnUIParentGateDidCloseDelegate::Unbound([leave = std::move(leave)](UIParentGate*, bool isLongPress) {
+        if (isLongPress) leave();
+    }));
 }

@@ -9,11 +9,15 @@
 ///     ParentGateViewController::main().index = idx;   // read back in the callback when needed
 ///     ParentGateViewController::ShowParentGate(OnUIParentGateDidCloseDelegate(this, &UIMoreApp::OnGatePassed));
 ///
+///     // An action with nothing to remember:
+///     ParentGateViewController::RunGated([] { AppVersion::main().GotoComment(); });
+///
 ///     // The same, step by step:
 ///     auto& gate = ParentGateViewController::main();
 ///     gate.Show(nullptr, nullptr);
 ///     if (gate.ui) gate.ui->callbackClose = ...;
 
+#include <functional>
 #include <memory>
 
 #include "app/core/singleton.h"
@@ -39,4 +43,8 @@ public:
     /// Shows a new gate over the root controller and hands it `callbackClose`; returns the gate, or null when its
     /// template could not be built.
     static UIParentGate* ShowParentGate(OnUIParentGateDidCloseDelegate callbackClose);
+    /// Runs `leave` (an action that leads out of the app) at once when the app is not for children; in a kids' app
+    /// only once the gate is passed, and never when it is closed. `leave` must not lean on a view that may go
+    /// while the gate is open.
+    static void RunGated(std::function<void()> leave);
 };

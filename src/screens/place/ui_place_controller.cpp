@@ -10,6 +10,7 @@
 #include "screens/guanka/guanka_view_controller.h"
 #include "screens/level/level_manager.h"
 #include "screens/level/level_screens.h"
+#include "ui/layout/lay_out_util.h"
 #include "ui/view/navi_view_controller.h"
 #include "ui/widgets/ui_image.h"
 #include "ui/widgets/ui_text.h"
@@ -27,7 +28,7 @@ void UIPlaceCellItem::UpdateItem(const UIListItems& list) {
     const ItemInfo* place = ListRecord<ItemInfo>(list, index);
     if (!place) return;
     if (textTitle) textTitle->SetActive(false);
-    if (imageBg) imageBg->UpdateImage(place->pic);
+    if (imageBg) LevelScreens::ShowPlacePicture(*imageBg, place);
     if (imageIcon) {
         bool badge = place->isAd && !(Common::isiOS() && Config::main().isNoIDFASDK());
         imageIcon->SetActive(badge);
@@ -58,8 +59,7 @@ void UIPlaceController::Awake() {
     listItem.clear();
     for (const auto& place : LevelManager::main().ParsePlaceList()) listItem.emplace_back(place);
     languagePlace = LevelScreens::LoadPlaceLanguage();
-    FitToCanvasWidth(CellSizeOfAppType(Common::appType()));
-    Log::Debug("uiplace total:", listItem.size(), " oneCellNum=", oneCellNum, " heightCell=", heightCell);
+    FitGrid();
     ReloadGrid(false);
 }
 
@@ -67,6 +67,21 @@ void UIPlaceController::Start() {
     UIPlaceBase::Start();
     LayOut();
     OnUIDidFinish(kFinishDelay);
+}
+
+void UIPlaceController::LayOut() {
+    UIPlaceBase::LayOut();
+    if (LayOutUtil::CanvasSize().x == widthFitted_) return;
+    FitGrid();
+    ReloadGrid(true);
+}
+
+void UIPlaceController::FitGrid() {
+    // Always from the target size, never from the last fitted one, so that turning the screen and turning it back
+    // ends where it began.
+    widthFitted_ = LayOutUtil::CanvasSize().x;
+    FitToCanvasWidth(CellSizeOfAppType(Common::appType()));
+    Log::Debug("uiplace total:", listItem.size(), " oneCellNum=", oneCellNum, " heightCell=", heightCell);
 }
 
 bool UIPlaceController::OnKeyBack() {

@@ -1,7 +1,8 @@
 #pragma once
-/// The framework's place view: a title bar with a back button over a grid of place pictures, fitted once, when the
-/// view is made, to the canvas width from a target size that depends on the app type. A place that asks for a video
-/// wears a badge.
+/// The framework's place view: a title bar with a back button over a grid of place pictures, fitted to the canvas
+/// width from a target size that depends on the app type, when the view is made and again whenever that width
+/// changes (a turn of the screen), so that a turned grid is the one a fresh view would show. A place that asks for
+/// a video wears a badge; a place whose picture is missing shows the blank place picture.
 ///
 /// Not the controller (place_view_controller.h) nor the level list that a click opens.
 ///
@@ -61,6 +62,7 @@ public:
     static void Describe(engine::ClassBuilder<UIPlaceController>& c);
     void Awake() override;
     void Start() override;
+    void LayOut() override;
     bool OnKeyBack() override;
 
     void OnCellItemDidClick(UICellItemBase* item) override;
@@ -69,4 +71,10 @@ public:
     /// The parental gate, with nothing to do once passed.
     void ShowParentGate();
     void ShowShop() {}
+
+private:
+    /// Fits the grid to the canvas width from the app type's target size, as a fresh view does.
+    void FitGrid();
+    /// The canvas width the grid was fitted to last.
+    float widthFitted_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/version/app_version.h"
 #include "screens/home/ui_home_base.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/setting/ui_language.h"
 #include "ui/alert/view_alert_manager.h"
 #include "ui/popup/pop_up_manager.h"
@@ -98,7 +99,7 @@ void UISettingControllerBase::OnCellItemDidClick(UICellItemBase* item) {
     if (!item) return;
     switch (item->tagValue) {
         case TAG_SETTING_COMMENT:
-            AppVersion::main().GotoComment();
+            ParentGateViewController::RunGated([] { AppVersion::main().GotoComment(); });
             break;
         case TAG_SETTING_VERSION:
             ShowVersion();

@@ -1,6 +1,5 @@
 #include "screens/share/share_view_controller.h"
 
-#include "app/config/config.h"
 #include "app/resources/prefab_cache.h"
 #include "app/util/item_info.h"
 #include "screens/parent_gate/parent_gate_view_controller.h"
@@ -28,15 +27,10 @@ void ShareViewController::ShowPicker(OnUIShareDidClickDelegate onPick) {
 }
 
 void ShareViewController::ShowPickerGated(OnUIShareDidClickDelegate onPick) {
-    if (!Config::main().APP_FOR_KIDS()) {
-        ShowPicker(std::move(onPick));
-        return;
-    }
     // The gate's callback is owned by nobody, but the listener it carries still knows its owner.
-    ParentGateViewController::ShowParentGate(
-        OnUIParentGateDidCloseDelegate::Unbound([onPick = std::move(onPick)](UIParentGate*, bool isLongPress) {
-            if (isLongPress && onPick) ShowPicker(onPick);
-        }));
+    ParentGateViewController::RunGated([onPick = std::move(onPick)] {
+        if (onPick) ShowPicker(onPick);
+    });
 }
 
 void ShareViewController::OnUIShareDidClick(const ItemInfo& item) {

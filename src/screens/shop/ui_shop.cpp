@@ -12,6 +12,7 @@
 #include "platform/ads/ad_config.h"
 #include "platform/share/share.h"
 #include "platform/version/app_version.h"
+#include "screens/parent_gate/parent_gate_view_controller.h"
 #include "screens/share/share_view_controller.h"
 #include "ui/view/ui_root.h"
 #include "ui/view/view_fit.h"
@@ -166,8 +167,10 @@ void UIShop::OnCellItemDidClick(UICellItemBase* item) {
     } else if (row->id == ID_GOLD_SHARE) {
         ShowShare();
     } else if (row->id == ID_GOLD_COMMENT) {
-        run().prefs().SetString(KEY_HAS_COMMENT, GetDateString());
-        AppVersion::main().GotoComment();
+        ParentGateViewController::RunGated([date = GetDateString()] {
+            engine::Run::Current().prefs().SetString(KEY_HAS_COMMENT, date);
+            AppVersion::main().GotoComment();
+        });
     }
 }
 

@@ -41,12 +41,7 @@ void UISkinList::FitToCanvas() {
 }
 
 void UISkinList::OnCellItemDidClick(UICellItemBase* item) {
-    for (engine::GameObject* above = object().parent(); above; above = above->parent()) {
-        if (auto* chooser = above->GetComponent<UISkin>()) {
-            chooser->OnCellItemDidClick(item);
-            return;
-        }
-    }
+    if (auto* chooser = object().GetComponentInParent<UISkin>()) chooser->OnCellItemDidClick(item);
 }
 
 // The chooser.

@@ -121,6 +121,9 @@ engine::TableViewCell* UITableViewControllerBase::GetCellForRowInTableView(engin
         cell = NewRow();
         if (!cell) return nullptr;
     }
+    // A pooled row waits inactive; items made under it would not wake until the table shows it, after they were
+    // given their records, and so would miss them.
+    if (!cell->object().activeSelf()) cell->object().SetActive(true);
     // The row's place is known before its items are made, so each item's index counts from it.
     cell->totalItem = totalItem;
     cell->rowIndex = row;

@@ -124,6 +124,11 @@ engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewP
     currentPopups.emplace_back(&instance);
 }
 
+void PopUpManager::ShowByKeyLogged(const std::string& key) {
+    ShowByKey<UIViewPop>(
+        key, engine::Delegate<void(UIViewPop*)>(this, [key](UIViewPop*) { engine::Log::Debug(key, " Open "); }));
+}
+
 void PopUpManager::ClosePopup() {
     Log::Debug("ClosePopup 1");
     if (currentPopups.empty()) return;

@@ -68,6 +68,9 @@ public:
         Show<T>(PathOfKey(key), std::move(onOpen), std::move(onClose), darkenBackground);
     }
 
+    /// Opens the template of a key, as the game's panels do: its opening is logged as the key and " Open ".
+    void ShowByKeyLogged(const std::string& key);
+
     /// Closes the top pop-up: off both stacks and the root's list, its panel fades out, the slot's callback hears
     /// of it. The pop-up's object is left to the pop-up.
     void ClosePopup();

@@ -54,13 +54,13 @@ void UIImage::UpdateImageByKey(const std::string& key) {
     if (!Blank(path)) UpdateImage(path, key);
 }
 
-void UIImage::UpdateImage(const std::string& path, const std::string& givenKey) {
+bool UIImage::UpdateImage(const std::string& path, const std::string& givenKey) {
     std::string key = Blank(givenKey) ? keyImage : givenKey;
-    if (Blank(path) || !image) return;
+    if (Blank(path) || !image) return false;
     bool isBoard = !Blank(key) && ImageRes::main().IsHasBoard(key);
     glm::vec4 border = isBoard ? ImageRes::main().GetImageBoard(key) : glm::vec4(0);
     auto picture = LoadPicture(path, isCache);
-    if (!picture) return;
+    if (!picture) return false;
     texture = picture;
     {
         KeepOffsetsUnlessCentred keep(object());
@@ -70,6 +70,7 @@ void UIImage::UpdateImage(const std::string& path, const std::string& givenKey) 
         Log::Debug("UpdateImage pic=", path, "isBoard=", isBoard, " keyImage=", key, " tex.width=", picture->width());
     }
     LayOut();
+    return true;
 }
 
 void UIImage::UpdateImageTexture(const std::shared_ptr<engine::Texture2D>& tex) {

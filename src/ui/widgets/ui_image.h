@@ -33,7 +33,8 @@ public:
 
     void UpdateImageByKey(const std::string& key);
     /// Shows the picture at `path`, sliced by the border that the image table gives `key` (blank: `keyImage`).
-    void UpdateImage(const std::string& path, const std::string& key = "");
+    /// False when there is no picture to show there; the widget then keeps what it showed.
+    bool UpdateImage(const std::string& path, const std::string& key = "");
     /// Shows a picture made at run time (a download) at its pixel size.
     void UpdateImageTexture(const std::shared_ptr<engine::Texture2D>& tex);
 };

@@ -60,6 +60,10 @@ TEST(Plist2Dictionary, LoadsFilesAndNamesTheFileAndTheFault) {
     app.Streaming("Data/twice.plist", "<plist><dict><key>a</key><string/><key>a</key><string/></dict></plist>");
     app.Streaming("Data/broken.plist", "<plist><dict><key>a</key>");
     app.Streaming("Data/nodict.plist", "<plist><array/></plist>");
+    std::string deep = "<plist><dict><key>a</key>";
+    for (int i = 0; i < 20000; ++i) deep += "<array>";
+    for (int i = 0; i < 20000; ++i) deep += "</array>";
+    app.Streaming("Data/deep.plist", deep + "</dict></plist>");
 
     Plist2Dictionary plist;
     EXPECT_TRUE(plist.LoadFile("Data/info.xml"));
@@ -72,7 +76,7 @@ TEST(Plist2Dictionary, LoadsFilesAndNamesTheFileAndTheFault) {
         const char* fault;
     };
     for (Case c : {Case{"Data/twice.plist", "\"a\" comes twice"}, Case{"Data/broken.plist", "not XML"},
-                   Case{"Data/nodict.plist", "no \"dict\""}}) {
+                   Case{"Data/nodict.plist", "no \"dict\""}, Case{"Data/deep.plist", "nests deeper"}}) {
         app.warnings.clear();
         EXPECT_FALSE(plist.LoadFileAsset(c.file)) << c.file;
         EXPECT_TRUE(plist.dicRoot.empty()) << c.file;

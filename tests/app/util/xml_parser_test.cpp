@@ -44,10 +44,13 @@ TEST(XmlParser, ReadsElementsAttributesAndTextInDocumentOrder) {
     EXPECT_EQ(list.Children.at(1).Content, "b");
 }
 
-TEST(XmlParser, ParsesFromTheFirstCharacterWithoutADeclaration) {
-    XmlDocument doc = ParseText("<a><b/></a>");
-    EXPECT_EQ(doc.RootNode->Name, "a");
-    EXPECT_EQ(doc.RootNode->Children.at(0).Name, "b");
+TEST(XmlParser, ParsesFromTheFirstCharacterWithoutADeclarationOrAfterAByteOrderMark) {
+    for (const char* xml :
+         {"<a><b/></a>", "\xEF\xBB\xBF<a><b/></a>", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<a><b/></a>"}) {
+        XmlDocument doc = ParseText(xml);
+        EXPECT_EQ(doc.RootNode->Name, "a");
+        EXPECT_EQ(doc.RootNode->Children.at(0).Name, "b");
+    }
 }
 
 std::string Repeat(const std::string& piece, int times) {
@@ -70,6 +73,8 @@ TEST(XmlParser, RefusesWhatItCannotRead) {
         {"loose text <a/>", "Text outside any element."},
         {"<a/></b>", "outside any element"},
         {"<a></a>trailing", "Text outside any element."},
+        {"<a>x</a><b>y</b>", "A second top-level element <b>."},
+        {"<a>x</a", "ends inside the tag </a>"},
         {Repeat("<a>", 10000), "nests deeper"},
     };
     for (const Case& c : cases) {

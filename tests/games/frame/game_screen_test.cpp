@@ -129,9 +129,21 @@ TEST(GameScreen, TheRatePromptComesOnTheSecondDayOfUseAndAYesIsKept) {
     screen.ShowUserComment();
     ASSERT_TRUE(Prompted(app)) << "and it comes again";
 
+    // The shipped game is for children: the store page waits for the parental gate, and a closed gate keeps asking.
     app.Calls();
     Answer(app, true);
-    app.Wait(0.3);
+    app.Wait(0.6);
+    ASSERT_EQ(app.Find("UIParentGate").size(), 1u);
+    app.Key("escape");
+    app.Wait(0.6);
+    EXPECT_TRUE(OpenedUrls(app).empty());
+    EXPECT_FALSE(app.Prefs().contains(accepted));
+    screen.ShowUserComment();
+    ASSERT_TRUE(Prompted(app));
+    Answer(app, true);
+    app.Wait(0.6);
+    app.PassParentGate();
+    app.Wait(1);
     EXPECT_EQ(app.Prefs().value(accepted, 0), 1);
     EXPECT_EQ(app.Prefs().value("key_comment_last_time", 0), 2);
     EXPECT_EQ(OpenedUrls(app), std::vector<std::string>{AppVersion::main().strUrlComment()});

@@ -166,13 +166,22 @@ TEST(TapLadderPanels, AFailIsRevivedByTheVideoAndRestartedAndItsRecordsAreKept) 
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
-TEST(TapLadderPanels, BeforeTheReviewEndsTheFailHasNoReviveButton) {
-    RungOverlay gaps(RungOverlay::Kind::Gaps);
-    TapLadderGame game(TapLadderGame::On(gaps));
-    game.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 0);
-    PlayToAFail(game);
-    ASSERT_EQ(game.app.Find("UIGameFail").size(), 1u);
-    EXPECT_THROW(game.app.Click("UIGameFail.OnClickBtnRevive"), std::exception);
+TEST(TapLadderPanels, BeforeTheReviewEndsTheFailHasNoReviveAndCoversMostOfTheCanvas) {
+    struct Case {
+        int width, height;
+        float share;
+    };
+    for (const Case& each : {Case{1080, 1920, 0.8f}, Case{1920, 1080, 0.7f}}) {
+        RungOverlay gaps(RungOverlay::Kind::Gaps);
+        TapLadderGame game(TapLadderGame::On(gaps, each.width, each.height));
+        game.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 0);
+        PlayToAFail(game);
+        auto fail = game.app.Find("UIGameFail");
+        ASSERT_EQ(fail.size(), 1u);
+        EXPECT_NEAR(fail[0]["rect"][2].get<float>(), each.share * static_cast<float>(each.width), 1) << each.width;
+        EXPECT_NEAR(fail[0]["rect"][3].get<float>(), each.share * static_cast<float>(each.height), 1) << each.width;
+        EXPECT_THROW(game.app.Click("UIGameFail.OnClickBtnRevive"), std::exception);
+    }
 }
 
 TEST(TapLadderPanels, AFailedVideoAsksAgainAndNoLeavesThePopUpOpen) {

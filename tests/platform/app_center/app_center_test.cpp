@@ -79,6 +79,35 @@ std::vector<std::string> OpenedPages(AppRun& app) {
     return pages;
 }
 
+/// The store page of the fixture's "zoo" app on the gp and oppo channels.
+constexpr const char* kZooPage = "https://play.test/store/apps/details?id=com.quorvat.zoo";
+
+/// Taps the N-th button bound to `binding` in a kids' app: Back on the gate that comes opens nothing, nor does a
+/// wrong product; the right one opens `page` alone.
+void OpensOnlyBehindTheGate(AppRun& app, const std::string& binding, int index, const std::string& page) {
+    app.Calls();
+    app.Click(binding, index);
+    app.Wait(0.5);
+    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
+    app.Key("escape");
+    app.Wait(0.5);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_TRUE(OpenedPages(app).empty());
+
+    app.Click(binding, index);
+    app.Wait(0.5);
+    auto* gate = FindLive<UIParentGate>(app);
+    ASSERT_NE(gate, nullptr);
+    int product = gate->resultValue;
+    TypeOnGate(app, product + 1);
+    app.Wait(1.5);
+    EXPECT_TRUE(OpenedPages(app).empty());
+    TypeOnGate(app, product);
+    app.Wait(1);
+    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
+    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{page});
+}
+
 TEST(AppLists, AnAppIsListedOnlyWithAStoreIdAndAPageAndWhenItIsNotThisApp) {
     AppCenterFixture fixture;
     AppRun app(fixture.Options());
@@ -261,29 +290,7 @@ TEST(AppCenter, InAKidsAppAnAppOpensOnlyOnceTheGatesProductIsTyped) {
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     ASSERT_EQ(ShownAppButtons(app).size(), 2u);
-    app.Calls();
-
-    // Back closes the gate and opens nothing.
-    app.Click("UIHomeAppCenter.OnClickBtnAppIcon1");
-    app.Wait(0.5);
-    ASSERT_NE(FindLive<UIParentGate>(app), nullptr);
-    app.Key("escape");
-    app.Wait(0.5);
-    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-
-    // A wrong product opens nothing; the right one opens the store page of the app that was tapped.
-    app.Click("UIHomeAppCenter.OnClickBtnAppIcon1");
-    app.Wait(0.5);
-    auto* gate = FindLive<UIParentGate>(app);
-    ASSERT_NE(gate, nullptr);
-    int product = gate->resultValue;
-    TypeOnGate(app, product + 1);
-    app.Wait(1.5);
-    EXPECT_TRUE(OpenedPages(app).empty());
-    TypeOnGate(app, product);
-    app.Wait(1);
-    EXPECT_EQ(FindLive<UIParentGate>(app), nullptr);
-    EXPECT_EQ(OpenedPages(app), std::vector<std::string>{"https://play.test/store/apps/details?id=com.quorvat.zoo"});
+    OpensOnlyBehindTheGate(app, "UIHomeAppCenter.OnClickBtnAppIcon1", 0, kZooPage);
 }
 
 TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
@@ -377,6 +384,68 @@ TEST(MoreApps, AnIconThatComesAfterTheListClosedIsIgnored) {
     AppCenterFixture::Until(app);
     EXPECT_EQ(FindLive<UIMoreAppController>(app), nullptr);
     EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(MoreApps, InAKidsAppAnEntryOpensOnlyOnceTheGatesProductIsTyped) {
+    AppCenterFixture fixture;
+    fixture.server.Reply(AppCenterFixture::kMoreKids, 200, fixture.List({"paint", "zoo"}));
+    fixture.ServeIcons({"paint", "zoo"});
+    AppRun app(fixture.Options());
+    fixture.OpenReviewGate(app);
+    app.Click("UIHomeSideBar.OnClickBtnMore");
+    AppCenterFixture::Until(app);
+    ASSERT_NE(FindLive<UIMoreAppController>(app), nullptr);
+    OpensOnlyBehindTheGate(app, "UICellItemBase.OnItemClick", 1, kZooPage);
+    EXPECT_NE(FindLive<UIMoreAppController>(app), nullptr) << "Back on the gate leaves the list open";
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
+TEST(MoreApps, GarbageListsAndIconsHarmNothing) {
+    struct Case {
+        const char* what;
+        int status;
+        std::string list;
+        std::string icon;
+        size_t apps;
+    };
+    AppCenterFixture sample;
+    json noPic = sample.Entry("zoo");
+    noPic.erase("pic");
+    for (const Case& c : std::vector<Case>{
+             {"a server error", 500, "", AppCenterFixture::Png(64), 0},
+             {"a list that is not JSON", 200, "<html>oops</html>", AppCenterFixture::Png(64), 0},
+             {"a list of the wrong shape", 200, R"({"app": 5})", AppCenterFixture::Png(64), 0},
+             // An entry that cannot be shown withdraws the whole list.
+             {"entries that are not apps", 200, json{{"app", {sample.Entry("paint"), 42, "zoo", nullptr}}}.dump(),
+              AppCenterFixture::Png(64), 0},
+             {"an entry with no picture", 200, json{{"app", {sample.Entry("paint"), noPic}}}.dump(),
+              AppCenterFixture::Png(64), 0},
+             {"icons that are not pictures", 200, sample.List({"paint", "zoo"}), "GIF89a not really", 2},
+         }) {
+        SCOPED_TRACE(c.what);
+        AppCenterFixture fixture;
+        fixture.server.Reply(AppCenterFixture::kMoreKids, c.status, c.list);
+        for (const char* name : {"paint", "zoo"})
+            fixture.server.Reply(std::string("/icon/") + name + ".png", 200, c.icon);
+        AppRun app(fixture.Options());
+        fixture.OpenReviewGate(app);
+        app.Click("UIHomeSideBar.OnClickBtnMore");
+        AppCenterFixture::Until(app);
+        auto* list = FindLive<UIMoreAppController>(app);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->listApp.size(), c.apps);
+        bool iconsArePictures = c.icon == AppCenterFixture::Png(64);
+        app.run().scene.Walk([&](engine::GameObject& object) {
+            auto* item = object.GetComponent<UIMoreAppCellItem>();
+            if (item && !iconsArePictures) {
+                EXPECT_FALSE(item->imageItem->texture) << "a garbage icon is not shown";
+            }
+        });
+        app.Click("UIMoreAppController.OnClickBtnBack");
+        app.Wait(0.5);
+        EXPECT_EQ(FindLive<UIMoreAppController>(app), nullptr);
+        EXPECT_EQ(app.Stats()["errors"], 0);
+    }
 }
 
 }  // namespace
