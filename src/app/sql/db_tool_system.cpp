@@ -87,17 +87,17 @@ std::unique_ptr<SqlInfo> DBToolSystem::SelectWhere(const std::string& tableName,
 }
 
 bool DBToolSystem::MoveToFirst(SqlInfo* info) {
-    return Opened().MoveToFirst(info);
+    return Facade().MoveToFirst(info);
 }
 
 bool DBToolSystem::MoveToNext(SqlInfo* info) {
-    return Opened().MoveToNext(info);
+    return Facade().MoveToNext(info);
 }
 
 std::string DBToolSystem::GetString(SqlInfo* info, const std::string& key) {
-    return Opened().GetString(info, key);
+    return Facade().GetString(info, key);
 }
 
 int DBToolSystem::GetCount(SqlInfo* info) {
-    return Opened().GetCount(info);
+    return Facade().GetCount(info);
 }

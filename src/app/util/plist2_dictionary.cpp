@@ -12,23 +12,23 @@ using engine::Log;
 namespace {
 
 /// A value for a "string", "integer", "array" or "dict" element; nothing for any other tag.
-/// `depth` counts the containers around `node`.
-std::optional<PlistValue> ReadValue(const pugi::xml_node& node, int depth) {
+/// Reads a "string", "integer", "array" or "dict" element into `out`; false for any other tag. `depth` counts the
+/// containers around `node`.
+bool ReadValue(const pugi::xml_node& node, int depth, PlistValue& out) {
     std::string_view tag = node.name();
-    if (tag == "string" || tag == "integer") return PlistValue{std::string(node.child_value())};
-    if (tag != "array" && tag != "dict") return std::nullopt;
+    if (tag == "string" || tag == "integer") {
+        out.value = std::string(node.child_value());
+        return true;
+    }
+    if (tag != "array" && tag != "dict") return false;
     if (depth + 1 > Plist2Dictionary::kMaxDepth)
         throw std::runtime_error("the property list nests deeper than " + std::to_string(Plist2Dictionary::kMaxDepth));
-    // The containers are filled in place: a temporary value moved into the result trips the optimiser's
-    // uninitialised-use warning in release builds.
-    std::optional<PlistValue> out;
-    out.emplace();
     if (tag == "array") {
-        Plist2Dictionary::ParserXmlItemArray(node, out->value.emplace<PlistList>(), depth + 1);
+        Plist2Dictionary::ParserXmlItemArray(node, out.value.emplace<PlistList>(), depth + 1);
     } else {
-        Plist2Dictionary::ParserArrayItemDict(node, out->value.emplace<PlistDict>(), depth + 1);
+        Plist2Dictionary::ParserArrayItemDict(node, out.value.emplace<PlistDict>(), depth + 1);
     }
-    return out;
+    return true;
 }
 
 }  // namespace
@@ -88,9 +88,9 @@ void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& d
             key = child.child_value();
             continue;
         }
-        std::optional<PlistValue> value = ReadValue(child, depth);
-        if (!value) continue;
-        if (!dicParent.emplace(key, std::move(*value)).second)
+        PlistValue value;
+        if (!ReadValue(child, depth, value)) continue;
+        if (!dicParent.emplace(key, std::move(value)).second)
             throw std::runtime_error("the key \"" + key + "\" comes twice");
     }
 }
@@ -98,6 +98,7 @@ void Plist2Dictionary::ParserXmlItemDic(const pugi::xml_node& item, PlistDict& d
 void Plist2Dictionary::ParserXmlItemArray(const pugi::xml_node& item, PlistList& list, int depth) {
     for (pugi::xml_node child : item.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (std::optional<PlistValue> value = ReadValue(child, depth)) list.push_back(std::move(*value));
+        PlistValue value;
+        if (ReadValue(child, depth, value)) list.push_back(std::move(value));
     }
 }

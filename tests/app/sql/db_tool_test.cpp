@@ -306,6 +306,17 @@ TEST(SqlKit, WithoutAnOpenDatabaseStatementsFailAndSayWhy) {
     EXPECT_THROW(SqlManager(folder.path() / "no folder" / "kit.db"), engine::SqlError);
 }
 
+TEST(SqlKit, TheAndroidSidesCursorCallsBeforeAnyOpenAnswerNothing) {
+    AppRun app;
+    DBToolSystem system;
+    EXPECT_FALSE(system.MoveToFirst(nullptr));
+    EXPECT_FALSE(system.MoveToNext(nullptr));
+    EXPECT_EQ(system.GetCount(nullptr), 0);
+    EXPECT_EQ(system.GetString(nullptr, "name"), "");
+    EXPECT_ANY_THROW(system.ReadFullTable("pet")) << "the Android side says that no database is open";
+    EXPECT_EQ(app.Stats()["errors"], 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(SqlKit, DBToolReads, ::testing::Values(Backend::Sqlite, Backend::System), NameOf);
 
 }  // namespace
