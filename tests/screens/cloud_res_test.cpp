@@ -160,6 +160,10 @@ TEST(CloudRes, AFailedDownloadOrUnpackKeepsTheInstalledPackAndOffersTheRetry) {
         EXPECT_TRUE(fs::exists(pack.PackRoot() / "place/meadow.txt"));
         EXPECT_FALSE(fs::exists(pack.Cache() / "GameRes.unpack"));
         EXPECT_FALSE(HomeShown(app));
+        // A broken offer locks nobody out: the back key plays with the installed pack.
+        app.Key("escape");
+        ASSERT_TRUE(PackFixture::Until(app, [&] { return HomeShown(app); }));
+        EXPECT_THAT(pack.InstalledVersion(), HasSubstr("1.0.0"));
         EXPECT_EQ(app.Stats()["errors"], 0);
     }
 }

@@ -231,6 +231,14 @@ void UICloudResController::OnZipLibDidFinish(ZipLib& z) {
     Invoke(&UICloudResController::GotoMain, kGotoMainDelay);
 }
 
+bool UICloudResController::OnKeyBack() {
+    if (!reasonKey_.empty() && FileUtil::DirIsExist(CloudRes::rootPathGameRes())) {
+        Log::Info("CloudRes: the update failed; going on with the installed pack ", CloudRes::main().resVersionLocal);
+        GotoMain();
+    }
+    return true;
+}
+
 void UICloudResController::GotoMain() {
     if (AppSceneBase* root = AppSceneBase::main()) root->SetRootViewController(&MainViewController::main());
 }

@@ -2,7 +2,8 @@
 /// The screen shown in place of the home screen while the game-resource pack must be fetched: the installed and the
 /// offered pack version, the download with a progress bar and a speed and size line, a retry button, then the
 /// unpack with its percentage; once the new pack is in place the main navigation becomes the root. A failed download
-/// or unpack keeps the installed pack and shows what went wrong beside the retry button.
+/// or unpack keeps the installed pack and shows what went wrong beside the retry button; the back key then goes on
+/// to the game with the installed pack, so that a broken offer never locks a player out.
 ///
 /// Not the decision to show it (CloudRes::CheckNeedShow, at start-up) nor the download and unpack themselves
 /// (FileDownload, ZipLib).
@@ -18,6 +19,7 @@
 #include "app/resources/zip_lib.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/prefab.h"
+#include "ui/view/back_key.h"
 #include "ui/view/ui_view.h"
 #include "ui/view/ui_view_controller.h"
 
@@ -25,7 +27,10 @@ class UIButton;
 class UIProgress;
 class UIText;
 
-class UICloudResController : public UIView, public IFileDownloadDelegate, public IZipLibDelegate {
+class UICloudResController : public UIView,
+                             public IFileDownloadDelegate,
+                             public IZipLibDelegate,
+                             public IBackKeyHandler {
 public:
     static constexpr const char* kKeyVersionNow = "CLOUD_RES_VERSION_NOW";
     static constexpr const char* kKeyVersionUpdate = "CLOUD_RES_VERSION_UPDATE";
@@ -68,6 +73,8 @@ public:
     void OnZipLibDidFinish(ZipLib& z) override;
 
     void OnClickBtnAgain();
+    /// After a failure with a pack installed: on to the game with that pack. Otherwise the screen keeps the key.
+    bool OnKeyBack() override;
     /// A fresh download of the whole archive; one that is still running is replaced.
     void StartDownload();
     void GotoMain();
