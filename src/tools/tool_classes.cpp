@@ -3,9 +3,12 @@
 #include "engine/scene/registry.h"
 #include "tools/clicker/auto_click.h"
 #include "tools/command/cmd_tool_view_controller.h"
+#include "tools/generators/auto_guanka_json.h"
+#include "tools/generators/photo_tool.h"
 #include "tools/pages/ad_home_view_controller.h"
 #include "tools/pages/copy_right_view_controller.h"
 #include "tools/pages/icon_view_controller.h"
+#include "tools/samples/test_flows.h"
 #include "tools/screenshot/screen_shot_scene.h"
 #include "tools/screenshot/screen_shot_view_controller.h"
 #include "tools/screenshot/shot_base.h"
@@ -26,4 +29,9 @@ void RegisterToolClasses(engine::Registry& registry) {
     registry.Add<ShotBase>("ShotBase");
     registry.Add<ScreenShotScene>("ScreenShotScene");
     registry.Add<AutoClick>("AutoClick");
+    registry.Add<AutoGuankaJson>("AutoGuankaJson");
+    registry.Add<PhotoTool>("PhotoTool");
+    registry.Add<TestFlows>("TestFlows");
+    registry.Add<TintedSampleCell>("TintedSampleCell");
+    registry.Add<TestCompression>("TestCompression");
 }

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
 #include "screens/menu/ui_menu.h"
 #include "support/app_run.h"
 #include "ui/popup/pop_up_manager.h"
+#include "ui/widgets/ui_image.h"
 
 namespace ladder::testing {
 namespace {
@@ -44,12 +46,17 @@ TEST(GestureGuide, EachClickTurnsToTheOtherGestureAndAPressAloneChangesNothing) 
     UIGuideGesture* shown = guide.app.run().scene.FindObjectOfType<UIGuideGesture>();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(Shows(guide.app, kTapText));
+    auto picture = [&] { return shown->imageHand->image->sprite.get(); };
+    const engine::Sprite* tapPicture = picture();
+    ASSERT_NE(tapPicture, nullptr);
     guide.Touch(false);
     EXPECT_TRUE(shown->isTap) << "a press without its release";
     guide.app.Up(guide.app.run().screen.width * 0.5f, guide.app.run().screen.height * 0.55f);
     guide.app.Wait(0.3);
     EXPECT_FALSE(shown->isTap);
     EXPECT_TRUE(Shows(guide.app, kSwipeText));
+    ASSERT_NE(picture(), nullptr);
+    EXPECT_NE(picture(), tapPicture) << "the swipe has a picture of its own, found by its image key";
     guide.Touch();
     EXPECT_TRUE(shown->isTap);
     EXPECT_TRUE(Shows(guide.app, kTapText));

@@ -31,6 +31,7 @@
 #include "screens/home/main_view_controller.h"
 #include "tools/command/cmd_tool_data.h"
 #include "tools/command/cmd_tool_view_controller.h"
+#include "tools/generators/make_res_config.h"
 #include "tools/screenshot/screen_shot_view_controller.h"
 #include "ui/actions/animate_common.h"
 #include "ui/layout/lay_out_base.h"
@@ -104,6 +105,9 @@ void AppSceneBase::Awake() {
     }
     // iOS asks for the advertising-identifier permission at start-up, before any ad is set up.
     if (Common::isiOS()) Quorvat::AdKit::AdConfig::main().RequestIDFA();
+    // In the editor the key tables are written afresh from the folders, so a new template or picture is found by
+    // its file name without anyone editing a table.
+    if (Common::isEditor()) MainEditor::main().Init();
     isReLayout_ = false;
     IPInfo::main().StartParserInfo();
     RootHooks::main().OnPrivacyFinish = engine::Delegate<void()>(this, &AppSceneBase::OnPrivacyFinish);

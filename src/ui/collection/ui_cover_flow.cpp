@@ -19,11 +19,11 @@ void UICoverFlow::Describe(engine::ClassBuilder<UICoverFlow>& c) {
     c.Field("direction", &UICoverFlow::direction);
 }
 
-engine::Color UICoverFlow::ColourOf(int i) const {
-    if (m_colourData.empty()) return QuadCell::QuadCellData{}.m_color;
+engine::Color UICoverFlow::GroupColour(const std::vector<engine::Color>& colours, int groupSize, int i) {
+    if (colours.empty()) return QuadCell::QuadCellData{}.m_color;
     // A group size of 0 or less would divide by nothing: every item then takes the first colour.
-    int group = m_groupSizes > 0 ? i / m_groupSizes : 0;
-    return m_colourData[static_cast<size_t>(group) % m_colourData.size()];
+    int group = groupSize > 0 ? i / groupSize : 0;
+    return colours[static_cast<size_t>(group) % colours.size()];
 }
 
 void UICoverFlow::Awake() {

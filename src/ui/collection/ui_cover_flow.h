@@ -29,7 +29,9 @@ public:
     static void Describe(engine::ClassBuilder<UICoverFlow>& c);
 
     /// The colour of item `i`: the list's colours in turn, each for a group of neighbours.
-    engine::Color ColourOf(int i) const;
+    engine::Color ColourOf(int i) const { return GroupColour(m_colourData, m_groupSizes, i); }
+    /// The same for any list and group size; a quad cell's own colour when the list is empty.
+    static engine::Color GroupColour(const std::vector<engine::Color>& colours, int groupSize, int i);
 
     void Awake() override;
     void Start() override;

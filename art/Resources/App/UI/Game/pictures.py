@@ -1,4 +1,5 @@
-"""The tap-ladder panels' pictures -> icon_hand.svg, guide_tap.svg and guide_swipe.svg (drawn to PNG by the bake).
+"""The tap-ladder panels' pictures -> icon_hand.svg, IconHandTap.svg and IconHandSwipe.svg (drawn to PNG by the bake;
+the gesture guide names the last two by these image keys).
 
 icon_hand is a white glyph for a coloured button (one stroke weight with a soft ink shadow, as the climb's icons);
 the guide's two pictures show the two moves on a piece of ladder under a morning sky: a tap lifts the lower hand
@@ -79,7 +80,7 @@ def guide_swipe():
 
 
 def main():
-    for name, text in (("icon_hand", icon_hand()), ("guide_tap", guide_tap()), ("guide_swipe", guide_swipe())):
+    for name, text in (("icon_hand", icon_hand()), ("IconHandTap", guide_tap()), ("IconHandSwipe", guide_swipe())):
         with open(f"{name}.svg", "w") as file:
             file.write(text)
 
