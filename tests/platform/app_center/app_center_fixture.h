@@ -86,6 +86,11 @@ public:
         return nlohmann::json{{"app", apps}}.dump();
     }
     /// Serves a `size` × `size` icon for each name.
+    /// The list at `path` names these apps, and their icons are served.
+    void ServeApps(const std::string& path, const std::vector<std::string>& names) {
+        server.Reply(path, 200, List(names));
+        ServeIcons(names);
+    }
     void ServeIcons(const std::vector<std::string>& names, int size = 64) {
         for (const auto& name : names) server.Reply("/icon/" + name + ".png", 200, Png(size));
     }

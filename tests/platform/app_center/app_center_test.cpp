@@ -200,8 +200,7 @@ TEST(AppLists, TheAdConfigurationsAddressNamesThePlatformsFile) {
 
 TEST(HomeAppCenter, TwoListedAppsShowTwoIconsAndTheThirdButtonStaysHidden) {
     AppCenterFixture fixture;
-    fixture.server.Reply(AppCenterFixture::kHomeKids, 200, fixture.List({"paint", "zoo"}));
-    fixture.ServeIcons({"paint", "zoo"});
+    fixture.ServeApps(AppCenterFixture::kHomeKids, {"paint", "zoo"});
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     EXPECT_THAT(ShownAppButtons(app), ::testing::ElementsAre("BtnApp0", "BtnApp1"));
@@ -257,8 +256,7 @@ TEST(HomeAppCenter, GarbageListsAndIconsHarmNothing) {
 
 TEST(HomeAppCenter, NothingIsAskedForWhileTheStoreReviewRuns) {
     AppCenterFixture fixture;
-    fixture.server.Reply(AppCenterFixture::kHomeKids, 200, fixture.List({"paint"}));
-    fixture.ServeIcons({"paint"});
+    fixture.ServeApps(AppCenterFixture::kHomeKids, {"paint"});
     AppRun app(fixture.Options());
     AppCenterFixture::AcceptPrivacy(app);
     AppCenterFixture::Until(app);
@@ -268,8 +266,7 @@ TEST(HomeAppCenter, NothingIsAskedForWhileTheStoreReviewRuns) {
 
 TEST(GameAppCenter, AGameViewAddsThePanelWhichShowsTheFirstApp) {
     AppCenterFixture fixture;
-    fixture.server.Reply(AppCenterFixture::kGame, 200, fixture.List({"paint", "zoo"}));
-    fixture.ServeIcons({"paint", "zoo"});
+    fixture.ServeApps(AppCenterFixture::kGame, {"paint", "zoo"});
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     app.Click("UIHomeCenterBar.OnClickBtnPlay");
@@ -285,8 +282,7 @@ TEST(GameAppCenter, AGameViewAddsThePanelWhichShowsTheFirstApp) {
 
 TEST(AppCenter, InAKidsAppAnAppOpensOnlyOnceTheGatesProductIsTyped) {
     AppCenterFixture fixture;
-    fixture.server.Reply(AppCenterFixture::kHomeKids, 200, fixture.List({"paint", "zoo"}));
-    fixture.ServeIcons({"paint", "zoo"});
+    fixture.ServeApps(AppCenterFixture::kHomeKids, {"paint", "zoo"});
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     ASSERT_EQ(ShownAppButtons(app).size(), 2u);
@@ -304,8 +300,7 @@ TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
           Case{"gp", "https://play.test/store/apps/details?id=com.quorvat.paint"}}) {
         SCOPED_TRACE(c.channel);
         AppCenterFixture fixture({.channel = c.channel, .kids = false});
-        fixture.server.Reply(AppCenterFixture::kMoreFamily, 200, fixture.List({"paint"}));
-        fixture.ServeIcons({"paint"});
+        fixture.ServeApps(AppCenterFixture::kMoreFamily, {"paint"});
         AppRun app(fixture.Options());
         fixture.OpenReviewGate(app);
         MoreViewController::main().Show(nullptr, nullptr);
@@ -319,8 +314,7 @@ TEST(AppCenter, AFamilyAppOpensTheStorePageAtOnceAndEachChannelHasItsStore) {
 
 TEST(MoreApps, TheSideBarOpensTheListWithTwoAppsARowInLandscapeAndBackClosesIt) {
     AppCenterFixture fixture({.width = 1920, .height = 1080});
-    fixture.server.Reply(AppCenterFixture::kMoreKids, 200, fixture.List({"a", "b", "c", "d", "e"}));
-    fixture.ServeIcons({"a", "b", "c", "d", "e"});
+    fixture.ServeApps(AppCenterFixture::kMoreKids, {"a", "b", "c", "d", "e"});
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     app.Click("UIHomeSideBar.OnClickBtnMore");
@@ -388,8 +382,7 @@ TEST(MoreApps, AnIconThatComesAfterTheListClosedIsIgnored) {
 
 TEST(MoreApps, InAKidsAppAnEntryOpensOnlyOnceTheGatesProductIsTyped) {
     AppCenterFixture fixture;
-    fixture.server.Reply(AppCenterFixture::kMoreKids, 200, fixture.List({"paint", "zoo"}));
-    fixture.ServeIcons({"paint", "zoo"});
+    fixture.ServeApps(AppCenterFixture::kMoreKids, {"paint", "zoo"});
     AppRun app(fixture.Options());
     fixture.OpenReviewGate(app);
     app.Click("UIHomeSideBar.OnClickBtnMore");
