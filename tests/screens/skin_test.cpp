@@ -1,6 +1,7 @@
 // The hand skins: the shipped list and its pictures and materials, the file's faults, the stored index, and the
 // chooser's grid.
 
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,23 @@ TEST(SkinChooser, SquareCellsFillTheCanvasWidth) {
         EXPECT_FALSE(app.Find("UISkinCellItem").empty());
         EXPECT_EQ(app.Stats()["errors"], 0);
     }
+}
+
+TEST(SkinChooser, MarksTheSkinsTheHandsWear) {
+    AppRun app;
+    app.run().prefs().SetInt(SkinData::KEY_SKIN_HAND_LEFT, 3);
+    app.run().prefs().SetInt(SkinData::KEY_SKIN_HAND_RIGHT, 1);
+    PopUpManager::main()->ShowByKey("UISkin");
+    app.Wait(1);
+    std::set<int> marked, cells;
+    app.run().scene.Walk([&](engine::GameObject& object) {
+        auto* cell = object.GetComponent<UISkinCellItem>();
+        if (!cell || !object.activeInHierarchy()) return;
+        cells.insert(cell->index);
+        if (cell->objWorn && cell->objWorn->activeInHierarchy()) marked.insert(cell->index);
+    });
+    ASSERT_GT(cells.size(), 3u);
+    EXPECT_EQ(marked, (std::set<int>{1, 3}));
 }
 
 }  // namespace

@@ -133,13 +133,20 @@ void UIGameLadder::OnGameFinish(bool isFail) {
 }
 
 void UIGameLadder::OnClickBtnTap() {
-    if (uiReady) uiReady->object().SetActive(false);
-    if (uiPlay) uiPlay->object().SetActive(true);
+    ShowPlayPanel();
     if (UIHand* hands = UIHand::main()) hands->OnTap();
 }
 
 void UIGameLadder::OnClickBtnSwitchHand() {
+    // A swap is a move of the game as much as a climb: the first one starts the game too, or the best results
+    // would stay over the ladder while the steps are counted.
+    ShowPlayPanel();
     if (UIHand* hands = UIHand::main()) hands->OnSwitchHand();
+}
+
+void UIGameLadder::ShowPlayPanel() {
+    if (uiReady) uiReady->object().SetActive(false);
+    if (uiPlay) uiPlay->object().SetActive(true);
 }
 
 void UIGameLadder::InitAutoClick() {

@@ -75,4 +75,6 @@ public:
 
 private:
     void PlaceTapLadder();
+    /// The game has started: the play panel takes the ready panel's place.
+    void ShowPlayPanel();
 };

@@ -124,6 +124,7 @@ void UISkinCellItem::Describe(engine::ClassBuilder<UISkinCellItem>& c) {
     c.Base<UICellItemBase>();
     c.Field("imageBg", &UISkinCellItem::imageBg);
     c.Field("imageItem", &UISkinCellItem::imageItem);
+    c.Field("objWorn", &UISkinCellItem::objWorn);
     c.Handler("CellSwitchDidClick", &UISkinCellItem::CellSwitchDidClick);
 }
 
@@ -135,9 +136,11 @@ void UISkinCellItem::Start() {
 
 void UISkinCellItem::UpdateItem(const UIListItems&) {
     const SkinData& skins = SkinData::main();
-    if (index < static_cast<int>(skins.listItem.size()) && imageItem) {
-        imageItem->UpdateImageByKey(skins.listItem[static_cast<size_t>(index)].keyPic);
-    }
+    bool listed = index < static_cast<int>(skins.listItem.size());
+    if (listed && imageItem) imageItem->UpdateImageByKey(skins.listItem[static_cast<size_t>(index)].keyPic);
+    // Either hand's skin is marked, so a child who comes back sees what is on now.
+    bool worn = listed && (index == skins.handLeft() || index == skins.handRight());
+    if (objWorn) objWorn->SetActive(worn);
     LayOut();
 }
 
@@ -147,6 +150,7 @@ void UISkinCellItem::LayOut() {
     if (side <= 0) return;
     if (imageBg) imageBg->object().SetSizeDelta({kPlateShare * side, kPlateShare * side});
     if (imageItem) imageItem->object().SetSizeDelta({kPictureShare * side, kPictureShare * side});
+    if (objWorn) objWorn->SetSizeDelta({kPictureShare * side, kPictureShare * side});
 }
 
 void UISkinCellItem::CellSwitchDidClick() {

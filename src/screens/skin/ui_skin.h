@@ -60,7 +60,7 @@ private:
     glm::vec2 laidOutCanvas_{0, 0};
 };
 
-/// One skin's picture.
+/// One skin's picture, marked when a hand wears that skin.
 class UISkinCellItem : public UICellItemBase {
 public:
     /// Seconds until the second layout pass, once the picture has its size.
@@ -68,12 +68,15 @@ public:
 
     engine::Ref<UIImage> imageBg;
     engine::Ref<UIImage> imageItem;
+    /// The mark of the skin a hand wears now, laid over the picture at its size.
+    engine::Ref<engine::GameObject> objWorn;
 
     static void Describe(engine::ClassBuilder<UISkinCellItem>& c);
     void Start() override;
     /// The picture and its plate are squares that fill most of the cell.
     void LayOut() override;
-    /// Shows the picture of the skin at `index`; the list is not read (the cell reads `SkinData`).
+    /// Shows the picture of the skin at `index`, marked when a hand wears it; the list is not read (the cell reads
+    /// `SkinData`).
     void UpdateItem(const UIListItems& list) override;
     void CellSwitchDidClick();
 };

@@ -54,6 +54,9 @@ TEST(ClimbArt, ModelsHaveTheirClipsAndMaterials) {
         {"rung_long", {}, {"Wood"}},
         {"rung_left", {}, {}},
         {"rung_right", {}, {}},
+        {"rung_left_swing", {"Swing0", "Swing1"}, {}},
+        {"rung_right_swing", {"Swing0", "Swing1"}, {}},
+        {"rung_both_swing", {"Swing0", "Swing1"}, {}},
         {"rail", {}, {"Wood"}},
         {"meadow", {}, {}},
         {"tree_a", {}, {}},
@@ -154,6 +157,56 @@ TEST(ClimbArt, MovingRungRestsOnEachSideLongEnoughAndLoops) {
         EXPECT_GE(onLeft, kMinRest);
         EXPECT_GE(onRight, kMinRest);
         EXPECT_NEAR(glm::distance(ends.front(), ends.back()), 0, 1e-4f);
+    }
+}
+
+TEST(ClimbArt, SwingingRungsKeepToTheirSidesAndStayInTheHandsGrip) {
+    struct Case {
+        std::string model;
+        bool left, right;
+    };
+    // At the point where a hand closes, a swing moves the bar less than this: the hand still wraps it.
+    constexpr float kMostDrift = 0.06f;
+    for (const Case& c : {Case{"rung_left_swing", true, false}, Case{"rung_right_swing", false, true},
+                          Case{"rung_both_swing", true, true}}) {
+        SCOPED_TRACE(c.model);
+        engine::ModelData rung = Load(c.model);
+        std::vector<glm::mat4> rest = engine::WorldMatrices(rung, engine::RestPose(rung));
+        for (const engine::ModelAnimation& swing : rung.animations) {
+            SCOPED_TRACE(swing.name);
+            float low = 1e9f, high = -1e9f, drift = 0;
+            std::vector<glm::mat4> first, last;
+            for (int k = 0; k <= 40; ++k) {
+                std::vector<engine::NodeTransform> pose = engine::RestPose(rung);
+                engine::SampleAnimation(swing, swing.duration * static_cast<float>(k) / 40, pose);
+                std::vector<glm::mat4> world = engine::WorldMatrices(rung, pose);
+                (k == 0 ? first : last) = world;
+                for (size_t node = 0; node < rung.nodes.size(); ++node) {
+                    if (rung.nodes[node].mesh < 0) continue;
+                    for (const auto& primitive : rung.meshes[rung.nodes[node].mesh].primitives) {
+                        for (const glm::vec3& p : primitive.data.positions) {
+                            float x = glm::vec3(world[node] * glm::vec4(p, 1)).x;
+                            low = std::min(low, x), high = std::max(high, x);
+                        }
+                    }
+                    glm::vec3 grip{glm::vec3(rest[node][3]).x < 0 ? -kGripX : kGripX, 0, 0};
+                    glm::vec4 local = glm::inverse(rest[node]) * glm::vec4(grip, 1);
+                    drift = std::max(drift, glm::distance(glm::vec3(world[node] * local), grip));
+                }
+            }
+            EXPECT_EQ(low <= -kGripX, c.left);
+            EXPECT_EQ(high >= kGripX, c.right);
+            if (!c.right) {
+                EXPECT_LT(high, kGripX - kGripRadius);
+            }
+            if (!c.left) {
+                EXPECT_GT(low, -kGripX + kGripRadius);
+            }
+            EXPECT_GT(drift, 0.01f) << "it moves";
+            EXPECT_LT(drift, kMostDrift);
+            for (size_t node = 0; node < first.size(); ++node)
+                EXPECT_NEAR(glm::distance(first[node][1], last[node][1]), 0, 1e-4f) << "loops without a seam";
+        }
     }
 }
 

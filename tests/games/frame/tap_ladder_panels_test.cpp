@@ -80,6 +80,18 @@ TEST(TapLadderPanels, TheReadyPanelShowsTheBestAndTheFirstClimbShowsTheScore) {
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
+TEST(TapLadderPanels, TheFirstSwapStartsTheGameAsTheFirstClimbDoes) {
+    RungOverlay full(RungOverlay::Kind::AllFull);
+    TapLadderGame game(TapLadderGame::On(full));
+    ASSERT_TRUE(Active(game.app, "UIReady"));
+    game.app.Click("UIGameLadder.OnClickBtnSwitchHand");
+    game.app.Wait(0.5);
+    ASSERT_GT(GameData::main().stepPassed, 0) << "the swapped hands hold their rungs";
+    EXPECT_FALSE(Active(game.app, "UIReady")) << "the best results would cover the ladder";
+    EXPECT_TRUE(Active(game.app, "UIPlay"));
+    EXPECT_THAT(game.app.Texts(), Contains("Steps " + std::to_string(GameData::main().stepPassed)));
+}
+
 TEST(TapLadderPanels, TheControlBarComesBackWhenGesturesAreTakenBack) {
     TapLadderGame game;
     ASSERT_TRUE(BarShown()) << "button control on a fresh install";

@@ -1,4 +1,5 @@
-"""The climb's ladder -> rung_long.glb, rung_left.glb, rung_right.glb, rung_moving.glb and rail.glb.
+"""The climb's ladder -> rung_long.glb, rung_left.glb, rung_right.glb, rung_moving.glb, rail.glb, and the swinging
+rungs rung_left_swing.glb, rung_right_swing.glb and rung_both_swing.glb.
 
 Units: rungs stand one unit apart; each rung model is centred on its rung's line (the x axis through the origin).
 A hand closes on a rung at x = +-GRIP_X, and the game tests a sphere of radius 0.2 there, so:
@@ -8,6 +9,13 @@ A hand closes on a rung at x = +-GRIP_X, and the game tests a sphere of radius 0
     rung_moving  purple: a short bar (node "Bar") that slides between x = -SLIDE_X and x = +SLIDE_X, small purple
                  pegs on the rails showing where it goes. Clips "Move0" (starts left), "Move1" (starts right),
                  "Move2" (starts left, quicker); each loops without a seam and rests on each side at least 0.8 s.
+    rung_left_swing, rung_right_swing
+                 the half rungs in their colours with white bands, pinned to their rail (node "Bar") and swinging
+                 gently up and down: still one side only, but never still. Clips "Swing0" and "Swing1" (half a
+                 swing later); the tip moves SWING_DEGREES either way, the grip under a tenth of a unit.
+    rung_both_swing
+                 an orange left half and a green right half that meet in the middle (nodes "BarLeft", "BarRight"),
+                 banded the same, flapping together like wings: either hand holds it. Clips as above.
     rail         both rails, x = +-RAIL_X, from y = 0 to y = 2: scaled in y by (rungs - 1) / 2 it runs from the
                  first rung to the last.
 RUNG_RADIUS matches the hand's grip (hand_right.py), so the fingers wrap the rung.
@@ -26,7 +34,10 @@ GRIP_X = 0.47
 HALF_END = 0.14
 KNOB_RADIUS = 0.15
 SLIDE_X, BAR_LENGTH = 0.42, 0.46
-WOOD, LEFT, RIGHT, MOVING = "#C98A4B", "#F88816", "#4CC26B", "#9B5CE5"
+WOOD, LEFT, RIGHT, MOVING, BAND = "#C98A4B", "#F88816", "#4CC26B", "#9B5CE5", "#FFF8EC"
+BAND_TUBE, BAND_SPACING = 0.026, 0.15
+SWING_DEGREES, SWING_SECONDS = 9.0, 1.4
+MIDDLE_GAP = 0.01
 SEGMENTS = 14
 FPS = 30
 
@@ -101,6 +112,54 @@ def moving_rung():
     return doc
 
 
+def band(x):
+    """A white ring round a rung at x, proud of its surface."""
+    ring = [(RUNG_RADIUS - BAND_TUBE * 0.4 + BAND_TUBE * np.cos(a), BAND_TUBE * np.sin(a))
+            for a in np.linspace(-np.pi / 2, 1.5 * np.pi, 9)]
+    return along_x(shapes.lathe(ring, SEGMENTS)).moved(x, 0, 0)
+
+
+def pinned_half(side, reach):
+    """A half rung from its rail (the origin) to `reach` towards the middle, for side -1 (left) or 1 (right): its
+    bar, ending in the knob, and its bands."""
+    inward = -side
+    bar = rung_between(0, reach, 0.02)
+    knob = shapes.icosphere(KNOB_RADIUS, 2).moved(reach, 0, 0)
+    spots = np.arange(BAND_SPACING, reach - KNOB_RADIUS, BAND_SPACING)
+    bands = shapes.merge(*[band(x) for x in spots])
+    mirror = shapes.scaling(inward, 1, 1)
+    return shapes.merge(bar, knob).transformed(mirror), bands.transformed(mirror)
+
+
+def swing(doc, nodes, name, shift):
+    """A loop that lifts and lowers the nodes' free ends together; each node turns round its own pin."""
+    times = np.linspace(0, SWING_SECONDS, int(round(SWING_SECONDS * FPS)) + 1)
+    channels = []
+    for node, side in nodes:
+        angles = SWING_DEGREES * np.sin(2 * np.pi * (times / SWING_SECONDS + shift))
+        # A left bar's free end points to +x, so a turn about +z lifts it; the right bar turns the other way.
+        values = [gltf.quaternion((0, 0, 1), -side * a) for a in angles]
+        values[-1] = values[0]
+        channels.append((node, "rotation", times, values))
+    doc.animation(name, channels)
+
+
+def swinging_rung(name, halves):
+    """halves: (node name, side, colour, reach); each half hangs on its rail at x = side * RAIL_X."""
+    doc = gltf.Document(display_space=True)
+    nodes = []
+    for node_name, side, colour, reach in halves:
+        bar, bands = pinned_half(side, reach)
+        paint = doc.material(f"Paint{node_name}", wood.painted(bar, colour), roughness=0.55)
+        stripe = doc.material(f"Band{node_name}", wood.painted(bands, BAND, seed=5), roughness=0.5)
+        mesh = doc.mesh(node_name, [doc.primitive(bar, paint), doc.primitive(bands, stripe)])
+        nodes.append((doc.node(node_name, translation=(side * RAIL_X, 0, 0), mesh=mesh), side))
+    doc.scene([doc.node(name, children=[node for node, _ in nodes])])
+    for clip, shift in (("Swing0", 0.0), ("Swing1", 0.5)):
+        swing(doc, nodes, clip, shift)
+    return doc
+
+
 def cap(outline, height, facing_up):
     """A flat lid over an outline of (x, z) points, at a height."""
     centre = outline.mean(axis=0)
@@ -128,6 +187,12 @@ def main():
         mesh = half_rung(side)
         single(name, mesh, "Paint", wood.painted(mesh, colour)).write(f"{name[:4].lower()}_{name[4:].lower()}.glb")
     moving_rung().write("rung_moving.glb")
+    half_reach = RAIL_X - HALF_END
+    swinging_rung("RungLeftSwing", [("Bar", -1, LEFT, half_reach)]).write("rung_left_swing.glb")
+    swinging_rung("RungRightSwing", [("Bar", 1, RIGHT, half_reach)]).write("rung_right_swing.glb")
+    meet = RAIL_X - KNOB_RADIUS - MIDDLE_GAP
+    swinging_rung("RungBothSwing", [("BarLeft", -1, LEFT, meet), ("BarRight", 1, RIGHT, meet)]).write(
+        "rung_both_swing.glb")
     pair = rails()
     single("Rails", pair, "Wood", wood.grained(pair, WOOD, along=1, seed=11, streak=0.01)).write("rail.glb")
 
