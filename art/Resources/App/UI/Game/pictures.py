@@ -1,14 +1,18 @@
-"""The tap-ladder panels' pictures -> icon_hand.svg, IconHandTap.svg and IconHandSwipe.svg (drawn to PNG by the bake;
-the gesture guide names the last two by these image keys).
+"""The tap-ladder panels' pictures -> icon_hand.svg, IconHandTap.svg, IconHandSwipe.svg and fail_slip.svg (drawn to
+PNG by the bake; the gesture guide names the middle two by these image keys).
 
 icon_hand is a white glyph for a coloured button (one stroke weight with a soft ink shadow, as the climb's icons);
 the guide's two pictures show the two moves on a piece of ladder under a morning sky: a tap lifts the lower hand
-past the other, a swipe swaps the hands' heights."""
+past the other, a swipe swaps the hands' heights. fail_slip is the fail pop-up's picture on the same ladder: one
+hand still holds on while the other slips off with a whoosh and a few stars, a cartoon oops rather than a loss."""
+
+import math
 
 from handskins import TONES, open_hand
 
 WHITE, INK, WOOD, WOOD_LINE, MAIN = "#FFFFFF", "#24324A", "#C98A4B", "#A06A36", "#F88816"
 SKY_TOP, SKY_LOW = "#3E9BF0", "#CDEFFF"
+STAR, STAR_LINE = "#FFC933", "#E39B12"
 SKIN = TONES[0][1]
 CUFF_LEFT, CUFF_RIGHT = "#1495B4", "#4CC26B"
 SHADOW = ('<filter id="glyphShadow" x="-30%" y="-30%" width="160%" height="170%"><feGaussianBlur in="SourceAlpha" '
@@ -79,8 +83,30 @@ def guide_swipe():
     return guide("The gesture guide's swipe: the two hands swap their heights.", hands + swap + back)
 
 
+def star(x, y, size, turn):
+    points = []
+    for k in range(10):
+        radius = size if k % 2 == 0 else size * 0.45
+        angle = math.radians(turn + 36 * k - 90)
+        points.append(f"{x + radius * math.cos(angle):.1f},{y + radius * math.sin(angle):.1f}")
+    return (f'<polygon points="{" ".join(points)}" fill="{STAR}" stroke="{STAR_LINE}" stroke-width="5" '
+            'stroke-linejoin="round"/>')
+
+
+def fail_slip():
+    holding = hand_at(RAILS[1] - 40, 51 + RUNG_STEP, CUFF_LEFT)
+    slipping = f'<g transform="rotate(-28 {RAILS[0] + 20} 330)">{hand_at(RAILS[0] + 20, 330, CUFF_RIGHT, mirror=True)}</g>'
+    whoosh = "".join(f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="12" stroke-linecap="round" '
+                     'opacity="0.9"/>' for d in ("M92 176V226", "M204 150V214", "M252 184V226"))
+    stars = star(300, 250, 26, 8) + star(56, 300, 20, -12) + star(268, 330, 15, 20)
+    return guide("The fail pop-up's oops: one hand holds on, the other slips off with a whoosh and stars.",
+                 holding + slipping + whoosh + stars)
+
+
 def main():
-    for name, text in (("icon_hand", icon_hand()), ("IconHandTap", guide_tap()), ("IconHandSwipe", guide_swipe())):
+    pictures = (("icon_hand", icon_hand()), ("IconHandTap", guide_tap()), ("IconHandSwipe", guide_swipe()),
+                ("fail_slip", fail_slip()))
+    for name, text in pictures:
         with open(f"{name}.svg", "w") as file:
             file.write(text)
 
