@@ -1,10 +1,15 @@
 // The tap-ladder game played alone in its edition: its scene and ladder, the two misses each hand may make, the
 // combo rule, the gestures, the control bar's modes, and the records kept across a restart.
 
+#include <map>
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/shell/app_scene_base.h"
+#include "engine/render/world.h"
 #include "games/climb/game_ladder_climb.h"
 #include "games/frame/game_data.h"
 #include "games/frame/game_manager.h"
@@ -45,6 +50,46 @@ TEST(TapLadder, NoSingleSideRungStandsAboveOneOfTheSameSide) {
         EXPECT_NE(ladder->listItem[i]->info.type, below) << "rung " << i;
     }
     EXPECT_FLOAT_EQ(ladder->uiSideLeft->object().localScale().y, 0.5f * (UILadder::kStartRungs + 200 - 1));
+}
+
+TEST(TapLadder, EachRungKindHasItsOwnLookAndHoldsTheHandsItsTypeNames) {
+    TapLadderGame game;
+    UILadder* ladder = game.ladder();
+    for (int grow = 0; grow < 80; ++grow) ladder->GenerateLadder();
+    struct Held {
+        bool left = false, right = false, leftAlways = true, rightAlways = true;
+    };
+    std::map<size_t, Held> held;
+    // The sliding bar rests on each side in turn: a few seconds of samples see it on both.
+    for (int sample = 0; sample < 16; ++sample) {
+        for (size_t i = UILadder::kPlainStartRungs; i < ladder->listItem.size(); ++i) {
+            float y = ladder->listItem[i]->object().position().y;
+            bool left = !game.app.Overlap({-0.47f, y, 0}, 0.2f).empty();
+            bool right = !game.app.Overlap({0.47f, y, 0}, 0.2f).empty();
+            Held& rung = held[i];
+            rung.left |= left, rung.right |= right, rung.leftAlways &= left, rung.rightAlways &= right;
+        }
+        game.app.Wait(0.25);
+    }
+    std::map<std::string, const engine::Model*> looks;
+    for (auto& [i, rung] : held) {
+        const LadderInfo& info = ladder->listItem[i]->info;
+        SCOPED_TRACE(info.keyPrefab + " at " + std::to_string(i));
+        auto* model = ladder->listItem[i]->object().GetComponentInChildren<engine::ModelInstance>();
+        ASSERT_TRUE(model && model->model);
+        looks[info.keyPrefab] = model->model.get();
+        EXPECT_EQ(rung.left, info.type != LadderInfo::Type::Right);
+        EXPECT_EQ(rung.right, info.type != LadderInfo::Type::Left);
+        if (info.keyPrefab != "UILadderItemLorRAnim") {
+            EXPECT_EQ(rung.leftAlways, rung.left) << "a rung that stays on its sides holds at every moment";
+            EXPECT_EQ(rung.rightAlways, rung.right);
+        }
+    }
+    ASSERT_EQ(looks.size(), ladder->listLadderInfo.size()) << "every kind came up";
+    std::set<const engine::Model*> distinct;
+    for (auto& [key, model] : looks) distinct.insert(model);
+    EXPECT_EQ(distinct.size(), looks.size()) << "a child tells the kinds apart";
+    EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
 TEST(TapLadder, EachHandMissesOnceAndTheSecondMissOfAHandFails) {
