@@ -106,6 +106,19 @@ std::pair<float, float> ExtentX(const engine::ModelData& model) {
     return {low, high};
 }
 
+/// A rung spanning x from `low` to `high` reaches the closing point of each hand that may catch it, and keeps clear
+/// of the other hand's sphere.
+void ExpectReach(float low, float high, bool left, bool right) {
+    EXPECT_EQ(low <= -kGripX, left);
+    EXPECT_EQ(high >= kGripX, right);
+    if (!right) {
+        EXPECT_LT(high, kGripX - kGripRadius);
+    }
+    if (!left) {
+        EXPECT_GT(low, -kGripX + kGripRadius);
+    }
+}
+
 TEST(ClimbArt, RungsReachTheHandsThatMayCatchThemAndNoOther) {
     struct Case {
         std::string model;
@@ -115,14 +128,7 @@ TEST(ClimbArt, RungsReachTheHandsThatMayCatchThemAndNoOther) {
          {Case{"rung_long", true, true}, Case{"rung_left", true, false}, Case{"rung_right", false, true}}) {
         SCOPED_TRACE(c.model);
         auto [low, high] = ExtentX(Load(c.model));
-        EXPECT_EQ(low <= -kGripX, c.left);
-        EXPECT_EQ(high >= kGripX, c.right);
-        if (!c.right) {
-            EXPECT_LT(high, kGripX - kGripRadius);
-        }
-        if (!c.left) {
-            EXPECT_GT(low, -kGripX + kGripRadius);
-        }
+        ExpectReach(low, high, c.left, c.right);
     }
 }
 
@@ -194,14 +200,7 @@ TEST(ClimbArt, SwingingRungsKeepToTheirSidesAndStayInTheHandsGrip) {
                     drift = std::max(drift, glm::distance(glm::vec3(world[node] * local), grip));
                 }
             }
-            EXPECT_EQ(low <= -kGripX, c.left);
-            EXPECT_EQ(high >= kGripX, c.right);
-            if (!c.right) {
-                EXPECT_LT(high, kGripX - kGripRadius);
-            }
-            if (!c.left) {
-                EXPECT_GT(low, -kGripX + kGripRadius);
-            }
+            ExpectReach(low, high, c.left, c.right);
             EXPECT_GT(drift, 0.01f) << "it moves";
             EXPECT_LT(drift, kMostDrift);
             for (size_t node = 0; node < first.size(); ++node)
