@@ -1,8 +1,10 @@
 // ladder: the game in a window.
 
 #include <cstdio>
+#include <utility>
 
 #include "app/core/app_files.h"
+#include "app/core/device.h"
 #include "app/core/fatal_error.h"
 #include "host/app_host.h"
 #include "host/desktop_loop.h"
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
     }
     if (!app.Boot("Main")) return 1;
     host::WindowedOptions window;
-    if (options.width > 0) window.width = options.width, window.height = options.height;
+    if (options.width > 0) {
+        window.width = options.width, window.height = options.height;
+    } else if (!Device::main().allowed.portrait) {
+        // An edition that only turns to landscape (the tablet's) opens a landscape window.
+        std::swap(window.width, window.height);
+    }
     return host::RunWindowed(app, window);
 }
