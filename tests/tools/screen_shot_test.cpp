@@ -1,5 +1,5 @@
-// The store-screenshot tool: its table of capture targets, the clicker that plays the climbing page, and runs of
-// the tool as the desktop player starts it.
+// The store-screenshot tool: its table of capture targets, the clicker, the pages as it stages them, and runs of the
+// tool as the desktop player starts it, with no one at the panel too.
 
 #include <filesystem>
 #include <fstream>
