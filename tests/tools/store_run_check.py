@@ -42,9 +42,11 @@ ANDROID_DENSITIES = {"mipmap-hdpi": 72, "mipmap-mdpi": 48, "mipmap-xhdpi": 96, "
 WINDOWS_TILES = {"Square44x44Logo.scale-200": 88, "Square44x44Logo.targetsize-24": 24,
                  "Square44x44Logo.targetsize-24_altform-unplated": 24, "Square150x150Logo.scale-200": 300,
                  "StoreLogo": 50, "LockScreenLogo.scale-200": 48}
-# PNG colour types, and the alpha of an opaque pixel.
+# PNG colour types, and the alpha of an opaque pixel and of a corner that reads as clear: shrinking a rounded icon
+# smooths a trace of its edge into the corner pixel.
 RGB, RGBA = 2, 6
 OPAQUE = 255
+CLEAR = 8
 # Rounded icons this small have their corner pixel partly covered by the smoothed edge.
 SMALLEST_CLEAR_CORNER = 24
 
@@ -174,7 +176,7 @@ def check_icon_sets(out, seen):
             if path.suffix != ".png" or side < SMALLEST_CLEAR_CORNER:
                 continue
             alpha = png_corner_alpha(path.read_bytes())
-            if rounded and alpha != 0:
+            if rounded and alpha > CLEAR:
                 fault(f"{path}: a rounded icon whose corner is not clear (alpha {alpha})")
             if not rounded and alpha != OPAQUE:
                 fault(f"{path}: a square icon whose corner is not full (alpha {alpha})")
