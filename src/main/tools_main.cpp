@@ -1,8 +1,10 @@
 // ladder-tools: the store-artwork tools. With a job file it renders that one picture with no window and exits
 // (0 when it was written, 1 with one line on standard error when it could not be); with `--all` it makes every
 // store picture with no window (the screenshot tool's automatic run, then the icon sets), printing each file, and
-// exits; with neither it opens the store-screenshot tool in a window.
+// exits (0 with what the maker must still see to as its last lines, 1 with the reason the run stopped); with neither
+// it opens the store-screenshot tool in a window.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 
 #include "app/core/app_files.h"
 #include "app/core/fatal_error.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/log.h"
 #include "host/app_host.h"
 #include "host/desktop_loop.h"
@@ -76,10 +79,27 @@ void QuietLibraries() {
     int devNull = open("/dev/null", O_WRONLY);
     if (saved < 0 || devNull < 0) return;
     if (std::FILE* err = fdopen(saved, "w")) {
+        // Unbuffered as standard error is, so that the log's lines and the program's keep their order.
+        std::setvbuf(err, nullptr, _IONBF, 0);
         JobErr() = err;
         dup2(devNull, STDERR_FILENO);
     }
     close(devNull);
+}
+
+/// The log as it always reads, but on standard error as the program found it, also while the libraries are quieted.
+void ForwardLog() {
+    engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
+        static constexpr const char* kLevels[] = {"debug", "info", "warning", "error"};
+        std::fprintf(JobErr(), "[%s] %s\n", kLevels[static_cast<int>(level)], line.c_str());
+    });
+}
+
+/// Standard error back as it was, once the libraries have had their say.
+void LoudAgain() {
+    if (JobErr() == stderr) return;
+    std::fflush(JobErr());
+    dup2(fileno(JobErr()), STDERR_FILENO);
 }
 
 void CollectJobLog() {
@@ -112,11 +132,18 @@ int RunAll(host::AppHost& app) {
     auto started = std::chrono::steady_clock::now();
     while (!app.run().QuitRequested()) app.Step(kAllFrameSeconds);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::fflush(stdout);
     if (!unattended.error.empty()) {
-        std::fprintf(stderr, "ladder-tools: %s\n", unattended.error.c_str());
+        std::fprintf(JobErr(), "ladder-tools: %s\n", unattended.error.c_str());
         return 1;
     }
-    std::printf("%.0f s of game time in %.1f s\n", app.run().time.unscaledTime, seconds);
+    double gameSeconds = app.run().time.unscaledTime;
+    std::printf("%.0f s of game time in %.1f s: %.0f times as fast as real time\n", gameSeconds, seconds,
+                gameSeconds / std::max(seconds, kFrameSeconds));
+    std::fflush(stdout);
+    // Last, so that they are what the maker reads when the run is over.
+    for (const std::string& line : unattended.warnings)
+        std::fprintf(JobErr(), "ladder-tools: warning: %s\n", line.c_str());
     return 0;
 }
 
@@ -143,17 +170,23 @@ int main(int argc, char** argv) {
     // The tools keep their own preferences, beside the program, never a player's.
     if (options.data.empty()) options.data = host::ProgramFolder() / "tools-data";
     bool isJob = !options.rest.empty();
+    if (isJob && args.all) {
+        std::fprintf(stderr, "ladder-tools: --all takes no job file\n");
+        return 2;
+    }
     if (isJob) {
         // A job plays nothing and speaks only through its exit code and its one line.
         options.silentAudio = true;
         if (!options.verbose) QuietLibraries();
         CollectJobLog();
     }
-    if (isJob && args.all) {
-        std::fprintf(stderr, "ladder-tools: --all takes no job file\n");
-        return 2;
+    if (args.all) {
+        options.silentAudio = true;
+        // The graphics and audio libraries print notes of their own while they start, which read like failures
+        // in the middle of the run's progress.
+        if (!options.verbose) QuietLibraries();
+        ForwardLog();
     }
-    if (args.all) options.silentAudio = true;
     if (!isJob && !args.all && !host::HasDisplay()) {
         std::fprintf(stderr, "ladder-tools: no display to open the screenshot tool on (DISPLAY is not set)\n");
         return 1;
@@ -181,7 +214,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (isJob) return RunJob(app);
-    if (args.all) return RunAll(app);
+    if (args.all) {
+        // The first draw makes the GL context, which is when the graphics libraries have their say: before
+        // standard error comes back.
+        app.run().EnsureSystem<engine::Graphics>().Draw();
+        LoudAgain();
+        return RunAll(app);
+    }
     host::WindowedOptions window;
     window.title = "Sky Ladder tools";
     // The tool sets the screen to each device's size; the window only shows it, scaled to fit.

@@ -89,11 +89,16 @@ TEST_F(IconSet, BothCapturesGiveEveryFileOfBothEditionsAtItsSize) {
     }
 }
 
-TEST_F(IconSet, OnlyThePhoneCaptureFillsOnlyThePhoneFolder) {
+TEST_F(IconSet, OnlyThePhoneCaptureFillsOnlyThePhoneFolderUntilTheHdOneIsTaken) {
     WriteCapture(Capture(false));
     ImageConvert::main().OnConvertIcon();
     EXPECT_EQ(CountFiles(Out(false)), kFilesPerEdition);
     EXPECT_EQ(CountFiles(Out(true)), 0);
+    // A press after the HD capture was taken uses it, without a new start of the tool.
+    WriteCapture(Capture(true));
+    ImageConvert::main().OnConvertIcon();
+    EXPECT_EQ(CountFiles(Out(true)), kFilesPerEdition);
+    EXPECT_TRUE(ImageConvert::main().skipped.empty());
 }
 
 TEST_F(IconSet, AnUnreadableCaptureIsSkippedByName) {

@@ -1,5 +1,5 @@
-// The store-screenshot tool: its table of capture targets, the clicker that plays the climbing page, and runs of
-// the tool as the desktop player starts it.
+// The store-screenshot tool: its table of capture targets, the clicker, the pages as it stages them, and runs of the
+// tool as the desktop player starts it, with no one at the panel too.
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +12,14 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/image_io.h"
+#include "games/climb/game_manager2.h"
+#include "games/climb/player_movement.h"
+#include "games/climb/ui_functions.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 #include "tools/apps_config.h"
 #include "tools/clicker/auto_click.h"
+#include "tools/pages/copy_right_view_controller.h"
 #include "tools/screenshot/screen_device_info.h"
 #include "tools/screenshot/screen_shot_view_controller.h"
 
@@ -27,6 +31,11 @@ namespace {
 
 constexpr int kCn = SystemLanguage::Chinese;
 constexpr int kEn = SystemLanguage::English;
+/// Where the climber's count of steps stands before the first one.
+constexpr int kStepsAtStart = 2;
+/// Pages of the game: the climb under way and the game-over panel.
+constexpr int kClimbingPage = 1;
+constexpr int kGameOverPage = 2;
 
 engine::Bitmap ReadPicture(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -131,6 +140,43 @@ TEST_F(ScreenShotTool, TheDesktopPlayerOpensTheToolOnItsFirstTargetWithItsPanel)
     EXPECT_EQ(app->Stats()["errors"], 0);
 }
 
+TEST_F(ScreenShotTool, EveryClimbingPageIsAClimbUnderWay) {
+    UIScreenShotController& tool = *UIScreenShotController::main();
+    // A tall tablet, where the climb has its on-screen buttons, and a wide phone, where a first climb opens on the
+    // tutorial's cards.
+    for (int entry : {0, 6}) {
+        SCOPED_TRACE(entry);
+        tool.GotoDevice(entry);
+        app->Wait(0.5);
+        tool.indexScreenShot = kClimbingPage;
+        tool.OnGotoScrenShot(kClimbingPage);
+        app->Wait(3);
+        GameManager2* climb = GameManager2::main();
+        ASSERT_TRUE(climb && climb->plMovement);
+        EXPECT_TRUE(climb->started);
+        EXPECT_GT(climb->plMovement->stepPassed, kStepsAtStart);
+        ASSERT_NE(UIFunctions::main(), nullptr);
+        EXPECT_FALSE(UIFunctions::main()->tutorial->activeSelf());
+    }
+    EXPECT_EQ(app->Stats()["errors"], 0);
+}
+
+TEST_F(ScreenShotTool, EachPageStartsFromTheSameRecords) {
+    UIScreenShotController& tool = *UIScreenShotController::main();
+    auto stageGameOver = [&] {
+        tool.indexScreenShot = kGameOverPage;
+        tool.OnGotoScrenShot(kGameOverPage);
+        app->Wait(2);
+        return app->Texts();
+    };
+    std::vector<std::string> first = stageGameOver();
+    nlohmann::json records = app->Prefs();
+    // The staged score is a record in the tools' store, which the next page must not start from.
+    EXPECT_EQ(records["HighScore"], 200) << records.dump();
+    EXPECT_EQ(stageGameOver(), first);
+    EXPECT_EQ(app->Prefs(), records);
+}
+
 TEST_F(ScreenShotTool, TheCertificateButtonCapturesBothCertificatesAtTheirSize) {
     app->Click("UIScreenShotController.OnClickBtnCopyRight");
     app->Wait(8);
@@ -184,4 +230,55 @@ TEST(ScreenShotToolUnattended, AFileThatCannotBeWrittenEndsTheRunWithItsReason) 
     EXPECT_NE(ScreenShotUnattended::main().error.find("huawei.png"), std::string::npos)
         << ScreenShotUnattended::main().error;
     EXPECT_EQ(ScreenShotUnattended::main().captures, 0);
+}
+
+TEST(ScreenShotToolUnattended, APageThatNeverFinishesEndsTheRunWithItsName) {
+    ScratchFolder folder;
+    AppRun app({.platform = engine::Platform::Desktop});
+    AppsConfig::main().ROOT_DIR_PC = folder.path().string();
+    app.Wait(1);
+    ScreenShotUnattended::main().on = true;
+    UIScreenShotController::main()->OnClickBtnCopyRight();
+    app.Wait(2.5);  // the run starts 2 s after the button and shows the first certificate
+    // Its report of being finished never reaches the tool.
+    CopyRightViewController::main().callbackUIFinish = {};
+    for (int i = 0; i < 2 * ScreenShotUnattended::kPageTimeout && !app.run().QuitRequested(); ++i) app.host().Step(1);
+    EXPECT_TRUE(app.run().QuitRequested());
+    EXPECT_EQ(ScreenShotUnattended::main().error, "dev:copyright shot:1: the page never reported itself finished");
+    EXPECT_EQ(ScreenShotUnattended::main().captures, 0);
+}
+
+TEST(ScreenShotToolUnattended, TheRunEndsWithWhatAStoreWouldRefuseAndWhatWasKept) {
+    ScratchFolder folder;
+    auto certificates = [&] {
+        AppRun app({.platform = engine::Platform::Desktop});
+        AppsConfig::main().ROOT_DIR_PC = folder.path().string();
+        app.Wait(1);
+        ScreenShotUnattended& unattended = ScreenShotUnattended::main();
+        unattended.on = true;
+        UIScreenShotController::main()->OnClickBtnCopyRight();
+        for (int i = 0; i < 600 && !app.run().QuitRequested(); ++i) app.Frame();
+        EXPECT_EQ(unattended.error, "");
+        return std::make_tuple(unattended.captures, unattended.warnings, AppsConfig::RootDirOutPut());
+    };
+    // The shipped configuration carries the placeholder app id of each edition: each certificate says where to fill
+    // in the real one.
+    auto [captures, warnings, output] = certificates();
+    EXPECT_EQ(captures, 2);
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const auto& [line, file] : {std::pair{warnings[0], "config/config_android.json"},
+                                     std::pair{warnings[1], "config/config_android_hd.json"}}) {
+        EXPECT_NE(line.find("placeholder app id \"0\""), std::string::npos) << line;
+        EXPECT_NE(line.find("\"APPID\" → \"huawei\" in Assets/Resources/ConfigData/" + std::string(file)),
+                  std::string::npos)
+            << line;
+    }
+    // A second run over the same folder takes no capture, and says so plainly at its end.
+    std::tie(captures, warnings, output) = certificates();
+    EXPECT_EQ(captures, 0);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[2],
+              "2 captures were kept from an earlier run and not taken again (a capture never replaces a "
+              "file); to take them again, delete " +
+                  output + " and run once more");
 }

@@ -185,8 +185,10 @@ TextureUtil::TexturePtr TextureUtil::GetSubTexture(const engine::Texture2D& tex,
 
 TextureUtil::TexturePtr TextureUtil::RoundRectTexture(const engine::Texture2D& tex, float value) {
     engine::Bitmap image = tex.pixels;
-    float rx = std::clamp(value, 0.0f, 0.5f) * image.width;
-    float ry = std::clamp(value, 0.0f, 0.5f) * image.height;
+    // The radius is a fraction of the width, down as well as across, so the corners of a picture that is not square
+    // are round; no more than half of the shorter side.
+    float rx = std::min(std::max(value, 0.0f) * image.width, 0.5f * std::min(image.width, image.height));
+    float ry = rx;
     if (rx > 0 && ry > 0) {
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {

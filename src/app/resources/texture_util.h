@@ -74,7 +74,7 @@ public:
     static TexturePtr ConvertSize(const engine::Texture2D& tex, int w_new, int h_new,
                                   TextureFormat format = TextureFormat::ARGB32);
     static TexturePtr GetSubTexture(const engine::Texture2D& tex, engine::Rect rc, bool flipY = false);
-    /// Corners cut round with a radius of `value` of the width across and of the height down, edges smoothed over
+    /// Corners cut round with a radius of `value` of the width (at most half the shorter side), edges smoothed over
     /// a pixel.
     static TexturePtr RoundRectTexture(const engine::Texture2D& tex, float value);
     /// The box around the fully opaque pixels; all zero when there are none.

@@ -155,9 +155,14 @@ void UIFunctions::ClickOnPress() {
 void UIFunctions::StageScreenshot() {
     switch (GameManager::main().indexScreenshot) {
         case 1:
+            // A first climb opens on the tutorial's cards; the store's picture is of a climb under way, so the page
+            // plays through them.
             TapStart();
+            Invoke(&UIFunctions::StageTutorialStep, kStageTutorialStep);
             break;
         case 2:
+            // A game ends after a climb, which has put the start overlay away.
+            if (tapSpace) tapSpace->SetActive(false);
             GameData::main().score = 200;
             if (ScoreSc::main()) ScoreSc::main()->ReUpdateScore();
             GameOver();
@@ -168,6 +173,12 @@ void UIFunctions::StageScreenshot() {
         default:
             break;
     }
+}
+
+void UIFunctions::StageTutorialStep() {
+    if (!tutorial || !tutorial->activeSelf()) return;
+    TutoFunc();
+    Invoke(&UIFunctions::StageTutorialStep, kStageTutorialStep);
 }
 
 void UIFunctions::Update() {

@@ -79,6 +79,8 @@ public:
     static constexpr float kGameOverDelay = 0.8f;
     static constexpr float kLeaveDelay = 0.5f;
     static constexpr float kCrownGrowTime = 0.2f;
+    /// Between the cards of the tutorial when the screenshot tool plays them.
+    static constexpr float kStageTutorialStep = 0.6f;
 
     static void Describe(engine::ClassBuilder<UIFunctions>& c);
     void Awake() override;
@@ -117,6 +119,8 @@ public:
 private:
     void GameOverDelay();
     void StageScreenshot();
+    /// One card of the tutorial, played as a child would, while it is showing.
+    void StageTutorialStep();
     void ClickOnPress();
     void DoRevive();
     /// The scene's ad adapter: on the canvas in the shipped template, anywhere in the scene otherwise.

@@ -3,10 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@ extern char** environ;
 namespace {
 
 constexpr int kPollStepMs = 10;
+/// How long a program that outlived its wait has to end on the polite signal before it is killed.
+constexpr int kEndGraceMs = 1000;
 constexpr size_t kReadChunk = 4096;
 
 void CloseFd(int& fd) {
@@ -67,6 +71,29 @@ pid_t Spawn(const std::string& cmd, const std::string& args, const std::string& 
 
 int ExitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Waits up to `ms` for the program to end: its exit code once it has ended and been reaped (-1 when a signal ended
+/// it or the wait failed), nothing while it still runs.
+std::optional<int> WaitFor(pid_t pid, int ms) {
+    for (int waited = 0;; waited += kPollStepMs) {
+        int status = 0;
+        pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) return ExitCodeOf(status);
+        if (done < 0 && errno != EINTR) return -1;
+        if (waited >= ms) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollStepMs));
+    }
+}
+
+/// Ends a program that outlived its wait and reaps it, so that it neither runs on nor stays behind as a zombie.
+void EndProgram(pid_t pid) {
+    ::kill(pid, SIGTERM);
+    if (WaitFor(pid, kEndGraceMs)) return;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
 }
 
 }  // namespace
@@ -148,14 +175,10 @@ bool RunCmd::ExecuteProgram(const std::string& exeFilename, const std::string& a
                             int waitMs) {
     pid_t pid = Spawn(exeFilename, args, workDir, nullptr);
     if (pid <= 0) return false;
-    for (int waited = 0;; waited += kPollStepMs) {
-        int status = 0;
-        pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) return ExitCodeOf(status) == 0;
-        if (done < 0 && errno != EINTR) return false;
-        if (waited >= waitMs) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPollStepMs));
-    }
+    if (std::optional<int> code = WaitFor(pid, waitMs)) return *code == 0;
+    engine::Log::Warn("RunCmd: ", exeFilename, " was still running after ", waitMs, " ms; it was ended");
+    EndProgram(pid);
+    return true;
 }
 
 std::string RunCmd::FormatPath(const std::string& path) {

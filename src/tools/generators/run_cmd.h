@@ -48,8 +48,9 @@ public:
 
     void Init() {}
 
-    /// Runs the program in `workDir` and waits up to `waitMs`: true when it ended with 0 or is still running then
-    /// (it is left running), false when it ended otherwise or could not be started.
+    /// Runs the program in `workDir` and waits up to `waitMs`: true when it ended with 0 or was still running then,
+    /// false when it ended otherwise or could not be started. One still running is ended (a polite signal, then a
+    /// kill a second later) and reaped, so nothing is left behind.
     static bool ExecuteProgram(const std::string& exeFilename, const std::string& args, const std::string& workDir,
                                int waitMs = WAIT_MS);
     /// Backslashes for the tools that want them; the macOS editor keeps forward slashes.

@@ -91,6 +91,8 @@ void ImageConvert::InitMicrosoft(bool ishd) {
 }
 
 void ImageConvert::OnConvertIcon() {
+    // The sources are taken as they are at the press: an icon captured after an earlier press is used at once.
+    Init();
     written.clear();
     skipped.clear();
     ConvertMainIcon(false);

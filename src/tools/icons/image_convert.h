@@ -52,7 +52,7 @@ public:
     void InitOther(bool ishd, const std::string& dir, const std::vector<int>& listsize);
     void InitMicrosoft(bool ishd);
 
-    /// The whole generation: both masters, then every job.
+    /// The whole generation: the job list made anew from the captures there now, both masters, then every job.
     void OnConvertIcon();
     void ConvertMainIcon(bool ishd);
     void DoConvertIcon(const IconInfo& info);

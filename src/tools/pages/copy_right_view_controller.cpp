@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/log.h"
 #include "tools/command/cmd_tool_data.h"
+#include "tools/screenshot/screen_shot_view_controller.h"
 #include "ui/widgets/ui_image.h"
 
 using engine::Log;
@@ -16,6 +17,20 @@ namespace {
 
 constexpr float kFinishDelay = 1.0f;
 constexpr const char* kStoreHuawei = "huawei";
+/// The app id that the shipped configuration files carry until a deployer fills in the store's.
+constexpr const char* kPlaceholderAppId = "0";
+/// Where a deployer fills the configuration in: the source of the files the app reads from its resources.
+constexpr const char* kResourcesSource = "Assets/Resources/";
+
+/// Says, in the log and at the end of an unattended run, what a store would refuse the certificate for.
+void WarnMaker(const std::string& line) {
+    Log::Warn("UICopyRightHuawei: ", line);
+    ScreenShotUnattended::main().Warn(line);
+}
+
+std::string EditionName(bool hd) {
+    return hd ? "the HD edition's" : "the phone edition's";
+}
 
 }  // namespace
 
@@ -68,13 +83,18 @@ void UICopyRightHuawei::Start() {
     }
     // The HD edition's configuration comes with the pad edition's files; without them the phone's app id stands,
     // and the configuration is left whole.
+    std::string file = kResourcesSource + Config::PlatformFile(hd);
     if (!hd || FileUtil::ReadStringAuto(Config::PlatformFile(true))) {
         Config::main().ReParseJson(hd);
     } else {
-        Log::Warn("UICopyRightHuawei: ", Config::PlatformFile(true), " is not here; the app id is the phone edition's");
+        WarnMaker(file + " is not there, so " + EditionName(true) + " certificate carries the phone edition's app id");
     }
     std::string appId = CmdToolData::main().appid;
     if (Common::isBlankString(appId)) appId = Config::main().GetAppIdOfStore(kStoreHuawei);
+    if (Common::isBlankString(appId) || appId == kPlaceholderAppId) {
+        WarnMaker(EditionName(hd) + " certificate carries the placeholder app id \"" + appId +
+                  "\", which a store refuses: fill \"APPID\" → \"huawei\" in " + file);
+    }
     ShowFields(name, appId);
     OnUIDidFinish(kFinishDelay);
 }

@@ -61,13 +61,18 @@ void HandOverTarget(UIViewController* controller, const ScreenShotInfo& info) {
 std::string PageNumber(int index) {
     return std::to_string(index + 1);
 }
+
+/// The tool shows the app as a store reviewer sees it: the review gate closed.
+void CloseReviewGate() {
+    engine::Run::Current().prefs().SetInt(AppVersion::STRING_KEY_APP_CHECK_FINISHED, 0);
+}
 }  // namespace
 
 // The controller.
 
 void ScreenShotViewController::Init() {
     // The tool shows the app as a store reviewer sees it: the review gate closed, no rating prompt, no banner.
-    engine::Run::Current().prefs().SetInt(AppVersion::STRING_KEY_APP_CHECK_FINISHED, 0);
+    CloseReviewGate();
     AppCommon::USER_COMMENT_DAY_STEP() = kRatingNever;
     if (AdKitCommon* ads = AdKitCommon::main()) ads->enableBanner = false;
     uiPrefab = PrefabCache::main().Load(kPrefab);
@@ -219,15 +224,23 @@ void UIScreenShotController::GotoDevice(int idx) {
 void UIScreenShotController::OnGotoScrenShot(int idx) {
     if (!deviceInfoNow.isMain) return;
     GameManager::main().indexScreenshot = idx;
+    auto* navi = dynamic_cast<NaviViewController*>(controller());
+    if (navi) navi->Pop();
+    // Before the page's own settings (its level is one), after the page before it has had its last say.
+    StageRecords();
     shotItemInfo = screenShotConfig.GetPage(deviceInfoNow, idx);
     UIViewController* page = shotItemInfo.controller;
     if (!page) return;
     HandOverTarget(page, deviceInfoNow);
-    if (auto* navi = dynamic_cast<NaviViewController*>(controller())) {
-        navi->Pop();
-        navi->Push(page);
-    }
+    if (navi) navi->Push(page);
     page->callbackUIFinish = OnUIViewDidFinishDelegate(this, &UIScreenShotController::OnUIDidFinishCallBack);
+}
+
+void UIScreenShotController::StageRecords() {
+    // The preferences are the tools' own: a page's score, records and switches would otherwise show on the pages
+    // after it, and on every page of the next run.
+    run().prefs().DeleteAll();
+    CloseReviewGate();
 }
 
 void UIScreenShotController::OnUIDidFinishCallBack() {
@@ -364,7 +377,9 @@ bool UIScreenShotController::DoSave() {
         file = dir + "/huawei.png";
     }
     bool ok = true;
-    if (!FileUtil::FileIsExist(file)) {
+    if (FileUtil::FileIsExist(file)) {
+        KeepCapture(file);
+    } else {
         TextureUtil::TexturePtr tex = TextureUtil::GetTextureOfScreen();
         if (tex && (tex->width() != deviceInfoNow.width || tex->height() != deviceInfoNow.height)) {
             tex = TextureUtil::ConvertSize(*tex, deviceInfoNow.width, deviceInfoNow.height);
@@ -517,6 +532,14 @@ void UIScreenShotController::FailUnattended(const std::string& reason) {
     run().Quit();
 }
 
+void UIScreenShotController::KeepCapture(const std::string& file) {
+    ScreenShotUnattended& unattended = ScreenShotUnattended::main();
+    ++unattended.kept;
+    std::string output = GetRootDirOutPut();
+    bool inOutput = file.compare(0, output.size() + 1, output + "/") == 0;
+    unattended.keptIn.insert(inOutput ? output : FileUtil::GetFileDir(file));
+}
+
 void UIScreenShotController::FinishUnattended() {
     ScreenShotUnattended& unattended = ScreenShotUnattended::main();
     if (!unattended.on || !unattended.error.empty()) return;
@@ -531,6 +554,14 @@ void UIScreenShotController::FinishUnattended() {
     unattended.Report("done: " + std::to_string(unattended.captures) + " captures, " +
                       std::to_string(unattended.derived) + " derived files, " + std::to_string(icons.written.size()) +
                       " icon files");
+    if (unattended.kept > 0) {
+        std::string folders;
+        for (const std::string& folder : unattended.keptIn) folders += (folders.empty() ? "" : ", ") + folder;
+        unattended.Warn(std::to_string(unattended.kept) +
+                        " captures were kept from an earlier run and not taken again (a capture never replaces a "
+                        "file); to take them again, delete " +
+                        folders + " and run once more");
+    }
     run().Quit();
 }
 

@@ -9,9 +9,11 @@
 /// The screen is an off-screen target, so every capture is drawn at its device's true size whatever the monitor.
 /// Captures never replace a file (clear the output folder to capture anew); derived images always do.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,17 @@ struct ScreenShotUnattended : Singleton<ScreenShotUnattended> {
     std::string error;
     int captures = 0;
     int derived = 0;
+    /// Captures whose file was already there, and the folders that hold them.
+    int kept = 0;
+    std::set<std::string> keptIn;
+    /// What the maker must see to before the pictures go to a store, each said once, in the order it came up.
+    std::vector<std::string> warnings;
 
     void Report(const std::string& line) const {
         if (progress) progress(line);
+    }
+    void Warn(const std::string& line) {
+        if (on && std::find(warnings.begin(), warnings.end(), line) == warnings.end()) warnings.push_back(line);
     }
 };
 
@@ -141,6 +151,10 @@ private:
     void WatchPage();
     void FailUnattended(const std::string& reason);
     void FinishUnattended();
+    /// Notes a capture that was not taken because its file is there from an earlier run.
+    void KeepCapture(const std::string& file);
+    /// Every page starts from the records of a new player, whatever the pages before it scored or switched.
+    void StageRecords();
 
     int screenWidth_ = 0;
     int screenHeight_ = 0;

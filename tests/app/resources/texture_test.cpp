@@ -166,6 +166,10 @@ TEST(TextureUtil, RoundCornersAndTheOpaqueBox) {
     EXPECT_EQ(round->pixels.Pixel(32, 0)[3], 255) << "the middle of an edge stays";
     EXPECT_EQ(round->pixels.Pixel(32, 16)[3], 255);
     EXPECT_EQ(tex->pixels.Pixel(0, 0)[3], 255) << "the source is untouched";
+    // On a wide picture the radius is a fraction of the width down as well: 20 pixels both ways, not 4 down.
+    auto wide = TextureUtil::RoundRectTexture(*engine::Texture2D::FromBitmap(Picture(200, 40, kBlue)), 0.1f);
+    EXPECT_EQ(wide->pixels.Pixel(0, 10)[3], 0);
+    EXPECT_EQ(wide->pixels.Pixel(20, 0)[3], 255);
 
     engine::Bitmap sparse = Picture(10, 10, {0, 0, 0, 0});
     sparse.Pixel(2, 9)[3] = 255;  // column 2, row 0 from the bottom

@@ -1,11 +1,14 @@
-// The process runner: exit codes, the wait that gives up, arguments that no shell reads, and a talkative program
-// that writes far more to both streams than a pipe holds.
+// The process runner: exit codes, the wait that gives up and ends what outlived it, arguments that no shell reads,
+// and a talkative program that writes far more to both streams than a pipe holds.
 
 #include "tools/generators/run_cmd.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
@@ -32,6 +35,18 @@ TEST(RunCmd, ExecuteProgramReportsTheExitCodeOrAProgramStillRunning) {
         SCOPED_TRACE(c.program);
         EXPECT_EQ(RunCmd::ExecuteProgram(c.program, c.args, work.path().string(), c.waitMs), c.result);
     }
+}
+
+TEST(RunCmd, AProgramStillRunningAfterTheWaitIsEndedAndReaped) {
+    ScratchFolder work;
+    // It names itself before it sleeps, so that the test can ask after it once the wait is over.
+    EXPECT_TRUE(RunCmd::ExecuteProgram("sh", "-c \"echo $$ > pid; exec sleep 30\"", work.path().string(), 2000));
+    std::ifstream in(work.path() / "pid");
+    pid_t pid = 0;
+    ASSERT_TRUE(in >> pid);
+    errno = 0;
+    EXPECT_EQ(::kill(pid, 0), -1) << "still there, running or as a zombie";
+    EXPECT_EQ(errno, ESRCH);
 }
 
 TEST(RunCmd, ArgumentsAreWordsThatNoShellReads) {
