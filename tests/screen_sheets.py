@@ -17,7 +17,6 @@ import http.server
 import json
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,6 +33,8 @@ PACK_VERSION = "9.0.0"
 # The most a stalled download may send before it holds, so that the progress bar stands part-way.
 STALL_BYTES = 300_000
 STALL_TOTAL = 1_000_000
+# The longest side of a shot on a sheet: 480x800 keeps its own pixels, to judge what is readable there.
+TILE = 800
 # The stepped clock's first day, as the preferences keep the first use, and a day of it.
 FIRST_USE = 63902822400
 DAY = 86400
@@ -96,8 +97,9 @@ FLOWS = [
                        "wait 1", "shot pause", "click UIFunctions.PauseFunc 1", "wait 1")
          + ["try key space", "wait 0.4"] * 30 + ["wait 3", "shot game-over", "click UIFunctions.OnClickBtnAdVideo",
                                                  "wait 0.5", "shot video"]),
-    Flow("climb-gestures", home("click UIHomeCenterBar.OnClickBtnPlay", "wait 2", "click UIFunctions.ControlFunc",
-                                "wait 1", "shot controls", "click UIFunctions.ControlGestures", "wait 1",
+    # Landscape has no on-screen buttons, so no chooser: gestures are the only control there.
+    Flow("climb-gestures", home("click UIHomeCenterBar.OnClickBtnPlay", "wait 2", "try click UIFunctions.ControlFunc",
+                                "wait 1", "shot controls", "try click UIFunctions.ControlGestures", "wait 1",
                                 "click UIFunctions.TapStart", "wait 1", "shot tutorial-tap", "click UIFunctions.TutoFunc",
                                 "wait 1", "shot tutorial-swipe", "click UIFunctions.TutoFunc", "wait 1", "shot play")),
     Flow("climb-rate", ["pump 2", "click UIHomeCenterBar.OnClickBtnPlay", "wait 2", "shot prompt"],
@@ -301,7 +303,7 @@ def sheet(shots, size, locale, into):
     """Tiles the shots into one PNG, each under its name, as an SVG drawn by rsvg-convert. The shots must lie in
     the folder of `into` or below it."""
     width, height = map(int, size.split("x"))
-    scale = min(1.0, 400 / max(width, height)) if width * height > 480 * 800 else 1.0
+    scale = min(1.0, TILE / max(width, height))
     cell_w, cell_h, label = round(width * scale), round(height * scale), 28
     columns = max(1, min(len(shots), 3600 // (cell_w + 16)))
     rows = (len(shots) + columns - 1) // columns
@@ -327,6 +329,11 @@ def sheet(shots, size, locale, into):
     svg.unlink()
 
 
+def shot_names(flows):
+    """The pictures that these flows take, in the order of the sheet."""
+    return [f"{flow.name}-{step.split()[1]}.png" for flow in flows for step in flow.steps if step.startswith("shot ")]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--drive", default=ROOT / "build/release/ladder-drive", type=pathlib.Path)
@@ -342,21 +349,20 @@ def main():
     runs = [(size, locale) for size in options.size or SIZES for locale in options.locale or LOCALES]
     faults = []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        jobs = {}
+        jobs = []
         for size, locale in runs:
             shots = options.out / "shots" / size / locale
-            shutil.rmtree(shots, ignore_errors=True)
-            shots.mkdir(parents=True)
-            for order, flow in enumerate(flows):
-                jobs[pool.submit(play, flow, options.drive, size, locale, shots)] = (size, locale, order)
-        taken = {run: [] for run in runs}
+            shots.mkdir(parents=True, exist_ok=True)
+            for flow in flows:
+                # A flow shot anew leaves no picture of an earlier round behind; the other flows' pictures stay.
+                for name in shot_names([flow]):
+                    (shots / name).unlink(missing_ok=True)
+                jobs.append(pool.submit(play, flow, options.drive, size, locale, shots))
         for job in concurrent.futures.as_completed(jobs):
-            size, locale, order = jobs[job]
-            shots, failed = job.result()
-            taken[(size, locale)].append((order, shots))
-            faults += failed
-    for (size, locale), flows_taken in taken.items():
-        shots = [shot for _, flow_shots in sorted(flows_taken) for shot in flow_shots]
+            faults += job.result()[1]
+    for size, locale in runs:
+        folder = options.out / "shots" / size / locale
+        shots = [folder / name for name in shot_names(FLOWS) if (folder / name).exists()]
         if shots:
             into = options.out / f"sheet-{size}-{locale}.png"
             sheet(shots, size, locale, into)
