@@ -91,7 +91,7 @@ FLOWS = [
     Flow("top-bar", home("show topbar", "wait 0.5", "shot home"), editions=["default-home"]),
     Flow("climb", home("click UIHomeCenterBar.OnClickBtnPlay", "wait 2", "shot start", "keyboard", "wait 0.2",
                        "shot start-keys", "keyboard off", "click UIFunctions.Shopfunc", "wait 2", "shot shirts",
-                       "click ItemCard.SetShirt 1", "wait 1", "shot shirt-hands", "click ShopSystem.ApplyForBoth",
+                       "click ItemCard.SetShirt 0", "wait 1", "shot shirt-hands", "click ShopSystem.ApplyForBoth",
                        "wait 1", "click UIFunctions.Shopfunc 1", "wait 2", "click UIFunctions.TapStart", "wait 1",
                        "key space", "wait 0.5", "key space", "wait 0.5", "shot play", "click UIFunctions.PauseFunc",
                        "wait 1", "shot pause", "click UIFunctions.PauseFunc 1", "wait 1")
