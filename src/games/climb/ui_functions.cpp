@@ -41,7 +41,7 @@ constexpr int kHeartPunchVibrato = 10;
 // The canvas's short side is this many units, in either orientation.
 constexpr float kShortSide = 1080;
 // The how-to card's height with and without the row of key caps.
-constexpr float kHowToTallHeight = 640;
+constexpr float kHowToTallHeight = 600;
 constexpr float kHowToShortHeight = 450;
 // Before the first tap the hands hold the middle of the screen, from about 28 % to 62 % of its height, so the start
 // overlay's words keep to the top in portrait (left of the option buttons), and to the top and the left side in
