@@ -11,6 +11,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/window.h"
+#include "games/climb/ui_functions.h"
 #include "support/app_run.h"
 #include "support/climb_bot.h"
 
@@ -103,19 +104,25 @@ void ClimbTimed(WindowedRun& game, double seconds, int drawEvery, FrameTimes& ti
     }
 }
 
-/// Plays again from the pause card, every frame drawn and timed, until the new climb is under way.
+void DrawnFrameTimed(WindowedRun& game, FrameTimes& times) {
+    auto start = Clock::now();
+    game.app.Frame();
+    game.graphics.Draw();
+    game.graphics.Finish();
+    times.drawn.push_back(SecondsSince(start));
+}
+
+/// Ends the climb as a fall does, and plays again from the game-over card: every frame drawn and timed, until the
+/// new climb is under way.
 void RestartTimed(WindowedRun& game, FrameTimes& times) {
-    game.app.Click("UIFunctions.PauseFunc");
-    game.app.Wait(0.5);
+    constexpr double kCardSeconds = 1.5, kRestartSeconds = 1.5;
+    constexpr int kFps = 60;
+    UIFunctions* canvas = UIFunctions::main();
+    if (!canvas) throw std::runtime_error("the restart: no climb to end");
+    canvas->GameOver();
+    for (int frame = 0; frame < kCardSeconds * kFps; ++frame) DrawnFrameTimed(game, times);
     game.app.Click("UIFunctions.Replay");
-    constexpr double kRestartSeconds = 1.5;
-    for (double t = 0; t < kRestartSeconds; t += 1.0 / 60) {
-        auto start = Clock::now();
-        game.app.Frame();
-        game.graphics.Draw();
-        game.graphics.Finish();
-        times.drawn.push_back(SecondsSince(start));
-    }
+    for (int frame = 0; frame < kRestartSeconds * kFps; ++frame) DrawnFrameTimed(game, times);
     try {
         game.app.Click("UIFunctions.TapStart");
     } catch (const std::runtime_error&) {
