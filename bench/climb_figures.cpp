@@ -176,15 +176,18 @@ long PeakKilobytes() {
 }  // namespace
 
 std::vector<Figure> ClimbFigures(const Floor& floor) {
-    WindowedRun game(1080, 1920, 5);
-    StartClimb(game.app);
     FrameTimes times;
-    // Software GL draws a 1080x1920 frame slowly: a few seconds each side of the restart show its frames.
-    constexpr double kSteppedSeconds = 5, kDrawnSeconds = 3;
-    ClimbTimed(game, kSteppedSeconds, 0, times);
-    ClimbTimed(game, kDrawnSeconds, 1, times);
-    RestartTimed(game, times);
-    ClimbTimed(game, kDrawnSeconds, 1, times);
+    {
+        // One run at a time: this one ends before the long climb starts its own.
+        WindowedRun game(1080, 1920, 5);
+        StartClimb(game.app);
+        // Software GL draws a 1080x1920 frame slowly: a few seconds each side of the restart show its frames.
+        constexpr double kSteppedSeconds = 5, kDrawnSeconds = 3;
+        ClimbTimed(game, kSteppedSeconds, 0, times);
+        ClimbTimed(game, kDrawnSeconds, 1, times);
+        RestartTimed(game, times);
+        ClimbTimed(game, kDrawnSeconds, 1, times);
+    }
     double drawn = Median(times.drawn), stepped = Median(times.stepped);
     double slowest = times.drawn.empty() ? 0 : *std::max_element(times.drawn.begin(), times.drawn.end());
     Figure drawnFigure{.what = "a drawn climbing frame, 1080x1920",
