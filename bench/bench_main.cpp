@@ -1,16 +1,20 @@
 // ladder-bench: the engine's and the game's speed, each figure a ratio to another measured in the same run, so that
-// the numbers mean the same on a fast machine and a slow one.
+// the numbers mean the same on a fast machine and a slow one. Most are held against the floor, a bare program that
+// opens the game's window and draws a sky and one blended layer (ladder-floor).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "climb_figures.h"
+#include "display_server.h"
 #include "engine/canvas/canvas.h"
-#include "engine/render/graphics.h"
+#include "process_figures.h"
 #include "support/app_run.h"
-#include "support/climb_bot.h"
 
 namespace {
 
@@ -28,21 +32,6 @@ double MedianSeconds(const std::function<void()>& call, int rounds, int calls) {
     return times[times.size() / 2];
 }
 
-/// The fastest round's time of one call: the machine's own cost, with less of what else runs on it.
-double FastestSeconds(const std::function<void()>& call, int rounds, int calls) {
-    double best = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        auto start = Clock::now();
-        for (int i = 0; i < calls; ++i) call();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / calls);
-    }
-    return best;
-}
-
-void Report(const char* what, double ratio, const char* against) {
-    std::printf("%-58s %6.3f × %s\n", what, ratio, against);
-}
-
 /// A stepped frame of the first scene, and the same frame with 10,000 idle objects in the world.
 void IdleObjects() {
     constexpr int kIdle = 10000;
@@ -57,53 +46,39 @@ void IdleObjects() {
     }
     app.Frame();
     double crowded = MedianSeconds(step, 9, 200);
-    Report("stepped frame with 10,000 idle objects", crowded / bare, "the same frame without them");
+    std::printf("%-52s %9.3f  %s\n", "stepped frame with 10,000 idle objects", crowded / bare,
+                "the same frame without them");
 }
 
-/// A stepped and drawn frame of the climb at step 2,000 against one at step 50: the ladder must not make a long
-/// climb dearer than a short one.
-void LongClimb() {
-    constexpr int kEarly = 50, kLate = 2000;
-    ladder::testing::AppRun app({.width = 1080, .height = 1920, .seed = 3});
-    app.Wait(1);
-    app.Click("UIPrivacy.OnClickBtnYes");
-    app.Wait(1);
-    app.Click("UIHomeCenterBar.OnClickBtnPlay");
-    app.Wait(1);
-    app.Click("UIFunctions.ControlFunc");
-    app.Wait(0.5);
-    app.Click("UIFunctions.ControlGestures");
-    app.Wait(0.5);
-    app.Click("UIFunctions.TapStart");
-    for (int step = 0; step < 2; ++step) {
-        app.Wait(0.6);
-        app.Down(540, 230);
-        app.Up(540, 230);
-    }
-    app.Wait(0.6);
-    engine::Graphics& graphics = app.run().EnsureSystem<engine::Graphics>();
-    auto frame = [&] {
-        app.Frame();
-        graphics.Draw();
-        graphics.Finish();
-    };
-    ladder::testing::ClimbBot bot(app);
-    auto early = bot.Climb(kEarly, 600);
-    app.Wait(2);
-    double atEarly = FastestSeconds(frame, 20, 15);
-    auto late = bot.Climb(kLate, 3000);
-    app.Wait(2);
-    double atLate = FastestSeconds(frame, 20, 15);
-    if (late.steps < kLate)
-        std::printf("the climb stopped: %s (early: %s)\n", late.stopped.c_str(), early.stopped.c_str());
-    Report("climb frame, stepped and drawn, at step 2,000", atLate / atEarly, "the same at step 50");
+std::string ProgramFolder() {
+    std::error_code error;
+    return std::filesystem::canonical("/proc/self/exe", error).parent_path().string();
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--climb-child") == 0) return bench::ClimbForAMinute();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured, also into a pipe or a file
     std::printf("Sky Ladder benchmarks (ratios within this run)\n");
+    bench::DisplayServer display;
+    std::printf("windows on %s\n", display.Description().c_str());
+    if (!display.Ready()) return 1;
+    std::string programs = ProgramFolder();
+    bench::Floor floor = bench::MeasureFloor(programs);
+    if (!floor.error.empty()) {
+        std::fprintf(stderr, "ladder-bench: %s\n", floor.error.c_str());
+        return 1;
+    }
+    std::printf("floor: first frame %.0f ms, peak %ld MB, a frame at 1080x1920 %.2f ms\n", floor.firstFrame * 1e3,
+                floor.peakKilobytes / 1024, floor.frameLarge * 1e3);
     IdleObjects();
-    LongClimb();
-    return 0;
+    bench::PrintFigureHead();
+    std::vector<bench::Figure> figures = bench::ProcessFigures(programs, floor);
+    for (const bench::Figure& figure : figures) bench::PrintFigure(figure);
+    for (const bench::Figure& figure : bench::ClimbFigures(floor)) {
+        bench::PrintFigure(figure);
+        figures.push_back(figure);
+    }
+    return bench::PrintSummary(figures) == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "app/config/app_gate.h"
 #include "app/core/common.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/preferences.h"
 #include "platform/version/version_fixture.h"
@@ -147,6 +148,19 @@ TEST(Home, PressesOnTheLogoAreLogged) {
     for (int status : {UITouchEvent::STATUS_TOUCH_DOWN, UITouchEvent::STATUS_TOUCH_UP, UITouchEvent::STATUS_Click}) {
         EXPECT_EQ(log.Count("UIHomeLadder OnUITouchEvent status=" + std::to_string(status)), 1) << status;
     }
+}
+
+TEST(Home, ItsFirstDrawnFrameIsMarkedOnceInTheDebugLog) {
+    constexpr const char* kMark = "UIHomeBase first frame drawn";
+    AppRun app;
+    auto& graphics = app.run().EnsureSystem<engine::Graphics>();
+    LogCapture log;
+    app.Wait(kStarted);
+    ASSERT_FALSE(HomeViewController::main().uiHome.Get() == nullptr);
+    EXPECT_EQ(log.Count(kMark), 0) << "stepped, nothing drawn yet";
+    ASSERT_TRUE(graphics.Draw());
+    graphics.Draw();
+    EXPECT_EQ(log.Count(kMark), 1);
 }
 
 TEST(Home, StoredConsentShowsNoNoticeAndAsksForTheAdAtOnce) {

@@ -194,7 +194,16 @@ bool Graphics::Draw() {
     canvas_.Paint(run.scene, target);
     drawCalls_ += canvas_.DrawCalls();
     if (window_) window_->Present(target);
+    if (!whenDrawn_.empty()) {
+        glFinish();
+        for (const std::string& line : whenDrawn_) Log::Debug(line);
+        whenDrawn_.clear();
+    }
     return true;
+}
+
+void Graphics::LogWhenDrawn(std::string line) {
+    if (Log::debugEnabled) whenDrawn_.push_back(std::move(line));
 }
 
 Bitmap Graphics::Capture() {

@@ -8,6 +8,8 @@
 ///     Bitmap shot = graphics.screen().ReadPixels();
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas_painter.h"
@@ -34,6 +36,9 @@ public:
     Bitmap Capture();
     RenderTarget& screen();
     int DrawCalls() const { return drawCalls_; }
+    /// Writes `line` to the debug log once the next frame has been drawn and shown: a mark for whoever times the
+    /// way to a screen. Costs nothing while the debug log is off.
+    void LogWhenDrawn(std::string line);
     /// The colour behind everything when no camera clears the screen.
     Color background = Color::Bytes(36, 50, 74);
 
@@ -50,6 +55,7 @@ private:
     CanvasPainter canvas_{glyphs_};
     Renderer renderer_;
     int drawCalls_ = 0;
+    std::vector<std::string> whenDrawn_;
     // Storage that the frame's spans point into.
     std::vector<std::vector<glm::mat4>> joints_;
     std::vector<std::vector<BillboardParticle>> particles_;

@@ -12,6 +12,7 @@
 #include "app/resources/prefab_cache.h"
 #include "app/sound/music_bg_play.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/log.h"
 #include "platform/ads/ad_kit_common.h"
 #include "platform/app_center/more_view_controller.h"
@@ -87,6 +88,8 @@ void UIHomeBase::Start() {
     UIView::Start();
     Common::KorrunStartUpFinish();
     CheckAppVersion();
+    if (auto* graphics = engine::Run::Current().FindSystem<engine::Graphics>())
+        graphics->LogWhenDrawn("UIHomeBase first frame drawn");
 }
 
 void UIHomeBase::Init() {
