@@ -1,5 +1,6 @@
 #include "support/app_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -146,7 +147,7 @@ void AppRun::Key(const std::string& name) {
     Frame();
 }
 
-void AppRun::Click(const std::string& binding, int index) {
+std::vector<engine::Button*> AppRun::BoundTo(const std::string& binding) {
     auto dot = binding.find('.');
     if (dot == std::string::npos) throw std::runtime_error("click takes Class.Handler");
     std::string className = binding.substr(0, dot), handler = binding.substr(dot + 1);
@@ -160,18 +161,50 @@ void AppRun::Click(const std::string& binding, int index) {
             if (button->onClick.handler == handler && button->onClick.info->IsA(*wanted)) matches.push_back(button);
         },
         false);
+    return matches;
+}
+
+bool AppRun::Uncovered(engine::Button& button, std::string* cover) {
+    engine::GameObject& target = button.object();
+    engine::Graphic* hit = run().system<engine::EventSystem>().Raycast(target.worldRect().Center());
+    if (hit && (&hit->object() == &target || hit->object().IsChildOf(&target))) return true;
+    if (cover && hit) *cover = hit->object().Path();
+    return false;
+}
+
+void AppRun::Click(const std::string& binding, int index) {
+    std::vector<engine::Button*> matches = BoundTo(binding);
     if (index < 0 || index >= static_cast<int>(matches.size())) {
         throw std::runtime_error("no visible button bound to " + binding + (index ? " #" + std::to_string(index) : ""));
     }
     engine::Button* button = matches[index];
-    engine::GameObject& target = button->object();
-    glm::vec2 center = target.worldRect().Center();
-    engine::Graphic* hit = run().system<engine::EventSystem>().Raycast(center);
-    if (!hit || !(&hit->object() == &target || hit->object().IsChildOf(&target))) {
-        throw std::runtime_error(binding + " is covered" + (hit ? " by " + hit->object().Path() : std::string()));
+    std::string cover;
+    if (!Uncovered(*button, &cover)) {
+        throw std::runtime_error(binding + " is covered" + (cover.empty() ? std::string() : " by " + cover));
     }
+    glm::vec2 center = button->object().worldRect().Center();
     Down(center.x, center.y);
     Up(center.x, center.y);
+}
+
+std::vector<AppRun::BoundButton> AppRun::Buttons() {
+    std::vector<std::string> bindings;
+    run().scene.Walk(
+        [&](engine::GameObject& object) {
+            auto* button = object.GetComponent<engine::Button>();
+            if (!button || !button->isActiveAndEnabled() || button->onClick.Empty()) return;
+            std::string binding = button->onClick.Text();
+            if (std::find(bindings.begin(), bindings.end(), binding) == bindings.end()) bindings.push_back(binding);
+        },
+        false);
+    std::vector<BoundButton> buttons;
+    for (const std::string& binding : bindings) {
+        std::vector<engine::Button*> matches = BoundTo(binding);
+        for (size_t i = 0; i < matches.size(); ++i) {
+            if (Uncovered(*matches[i])) buttons.push_back({binding, static_cast<int>(i)});
+        }
+    }
+    return buttons;
 }
 
 void AppRun::PassParentGate() {

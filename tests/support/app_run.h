@@ -19,6 +19,10 @@
 #include "engine/native/recording_side.h"
 #include "host/app_host.h"
 
+namespace engine {
+class Button;
+}
+
 namespace ladder::testing {
 
 struct AppRunOptions {
@@ -61,6 +65,13 @@ public:
     /// Presses and releases the N-th visible button bound to Class.Handler, through real hit-testing. Throws
     /// std::runtime_error when there is none or something covers it.
     void Click(const std::string& binding, int index = 0);
+    /// The buttons that Click reaches now: visible, bound, and not covered at their centre, in tree order, each as
+    /// Click names it.
+    struct BoundButton {
+        std::string binding;
+        int index = 0;
+    };
+    std::vector<BoundButton> Buttons();
     /// Types the open parental gate's product on its keys, as a grown-up would; the gate passes half a second later.
     /// Throws when no gate is open.
     void PassParentGate();
@@ -87,6 +98,10 @@ public:
 
 private:
     void Start();
+    /// The visible buttons bound to Class.Handler, in tree order.
+    std::vector<engine::Button*> BoundTo(const std::string& binding);
+    /// The graphic that a press at the button's centre would reach is the button's own.
+    bool Uncovered(engine::Button& button, std::string* cover = nullptr);
     AppRunOptions options_;
     std::filesystem::path ownedData_;
     std::unique_ptr<engine::Registry> registry_;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Log::debugEnabled = false;
+std::atomic<bool> Log::debugEnabled{false};
 
 namespace {
 std::atomic<int64_t> errorCount{0};

@@ -5,6 +5,7 @@
 ///     Log::Debug("ColorConfig ContainsKey no key =", key);
 ///     Log::Error("Template ", path, ": ", what);
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -20,11 +21,12 @@ public:
     /// Where lines go; the default writes to standard error. Tests may collect them.
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
-    static bool debugEnabled;
+    /// Workers write debug lines too, so the switch may be read on any thread while a test or the host sets it.
+    static std::atomic<bool> debugEnabled;
 
     template <class... Args>
     static void Debug(const Args&... args) {
-        if (debugEnabled) Write(LogLevel::Debug, Join(args...));
+        if (debugEnabled.load(std::memory_order_relaxed)) Write(LogLevel::Debug, Join(args...));
     }
     template <class... Args>
     static void Info(const Args&... args) {
