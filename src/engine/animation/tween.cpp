@@ -149,7 +149,7 @@ std::unique_ptr<TweenValue> Accessor(std::function<T()> get, std::function<void(
 std::unique_ptr<TweenValue> Axis(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, int axis,
                                  float to) {
     return Accessor<float>([get, axis] { return get()[axis]; },
-                           [get, set, axis](float value) {
+                           [get = std::move(get), set = std::move(set), axis](float value) {
                                glm::vec3 vector = get();
                                vector[axis] = value;
                                set(vector);

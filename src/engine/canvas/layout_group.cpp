@@ -224,8 +224,11 @@ float LayoutGroup::RectSize(int axis) const {
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    // The anchors run left to right along a row, and the rows top to bottom.
     int anchor = static_cast<int>(childAlignment);
-    return axis == 0 ? (anchor % 3) * 0.5f : (anchor / 3) * 0.5f;
+    int column = anchor % 3;
+    int row = anchor / 3;
+    return (axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpace) const {

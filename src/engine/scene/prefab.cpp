@@ -91,7 +91,7 @@ bool IsComponentKey(std::string_view key) {
 
 template <int N>
 glm::vec<N, float> Vector(const Json& value, Spot& spot) {
-    glm::vec<N, float> result;
+    glm::vec<N, float> result{};
     FieldCodec<glm::vec<N, float>>::Read(value, result, spot);
     return result;
 }
