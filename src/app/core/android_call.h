@@ -23,7 +23,7 @@
 namespace android_call {
 /// Makes the call; nothing when there is no side, the side failed, the answer is none, or it is not of the type
 /// `expected` (any answer will do for NativeType::None).
-std::optional<engine::NativeValue> Call(engine::NativeCall call, engine::NativeType expected);
+std::optional<engine::NativeValue> Call(const engine::NativeCall& call, engine::NativeType expected);
 }  // namespace android_call
 
 template <class R, class... Args>
