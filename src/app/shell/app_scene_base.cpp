@@ -325,7 +325,9 @@ void AppSceneBase::LayOut() {
             float scale = std::max(sizeCanvas.x / rect.width, sizeCanvas.y / rect.height);
             bg.SetLocalScale({scale, scale, 1});
         }
-        bg.SetPosition({static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), bg.position().z});
+        // On a whole pixel, as the screen's other conversions place it.
+        glm::ivec2 centre{screen.width / 2, screen.height / 2};
+        bg.SetPosition({static_cast<float>(centre.x), static_cast<float>(centre.y), bg.position().z});
     }
     if (objSpriteBg) {
         auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>();
