@@ -9,13 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include "engine/native/native.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/log.h"
 #include "engine/scene/run.h"
-
-extern char** environ;
 
 namespace host {
 

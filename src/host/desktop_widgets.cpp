@@ -21,7 +21,8 @@ void FitDesignToScreen(engine::CanvasScaler& scaler, const engine::Screen& scree
 }
 
 std::shared_ptr<engine::Sprite> RoundedSprite() {
-    engine::Bitmap bitmap{kRoundTexture, kRoundTexture, std::vector<uint8_t>(kRoundTexture * kRoundTexture * 4, 255)};
+    engine::Bitmap bitmap{kRoundTexture, kRoundTexture,
+                          std::vector<uint8_t>(size_t{kRoundTexture} * kRoundTexture * 4, 255)};
     const float half = kRoundTexture / 2.0f;
     for (int y = 0; y < kRoundTexture; ++y) {
         for (int x = 0; x < kRoundTexture; ++x) {

@@ -103,7 +103,7 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv, OptionSet se
             }
         } else {
             // Options the app knows (a tool's job file, say) pass through.
-            options.rest.push_back(argv[i]);
+            options.rest.emplace_back(argv[i]);
         }
     }
     if (options.error.empty() && !options.help) AssetRoots(options, &options.error);

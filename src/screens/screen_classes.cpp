@@ -10,6 +10,7 @@
 #include "screens/home/ui_home_ladder.h"
 #include "screens/home/ui_home_side_bar.h"
 #include "screens/home/ui_home_top_bar.h"
+#include "screens/menu/ui_guide_gesture.h"
 #include "screens/menu/ui_menu.h"
 #include "screens/parent_gate/ui_parent_gate.h"
 #include "screens/place/ui_place_controller.h"

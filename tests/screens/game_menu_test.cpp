@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
+#include "screens/menu/ui_guide_gesture.h"
 #include "screens/menu/ui_menu.h"
 #include "support/app_run.h"
 #include "ui/popup/pop_up_manager.h"

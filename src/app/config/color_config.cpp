@@ -20,7 +20,7 @@ bool IsColorText(std::string_view text) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+        parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

@@ -337,8 +337,8 @@ std::string Config::appId() const {
     return GetAppId(channel());
 }
 
-std::string Config::GetAppId(std::string_view store) const {
-    return Common::isAndroid() ? GetAppIdOfStore(store) : GetAppIdOfStore("appstore");
+std::string Config::GetAppId(std::string_view channel) const {
+    return Common::isAndroid() ? GetAppIdOfStore(channel) : GetAppIdOfStore("appstore");
 }
 
 std::string Config::GetAppIdOfStore(std::string_view store) const {

@@ -183,9 +183,9 @@ void ConfigBase::OnFinish(bool /*isLoadAll*/) {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Table(std::string file, bool cloud = false) {
+std::shared_ptr<T> Table(const std::string& file, bool cloud = false) {
     auto table = std::make_shared<T>();
-    table->fileJson = std::move(file);
+    table->fileJson = file;
     table->isCloud = cloud;
     return table;
 }

@@ -25,7 +25,7 @@ void NoteMiss(const engine::NativeCall& call, const std::string& why) {
 
 namespace android_call {
 
-std::optional<engine::NativeValue> Call(engine::NativeCall call, engine::NativeType expected) {
+std::optional<engine::NativeValue> Call(const engine::NativeCall& call, engine::NativeType expected) {
     auto* native = engine::Run::Current().FindSystem<engine::Native>();
     if (!native || !native->side()) {
         NoteMiss(call, "no Android side in this run");

@@ -23,14 +23,14 @@
 namespace android_call {
 /// Makes the call; nothing when there is no side, the side failed, the answer is none, or it is not of the type
 /// `expected` (any answer will do for NativeType::None).
-std::optional<engine::NativeValue> Call(engine::NativeCall call, engine::NativeType expected);
+std::optional<engine::NativeValue> Call(const engine::NativeCall& call, engine::NativeType expected);
 }  // namespace android_call
 
 template <class R, class... Args>
 std::optional<R> CallAndroid(std::string_view className, std::string_view method, Args&&... args) {
     engine::NativeCall call{engine::NativeCallKind::Static, std::string(className), std::string(method), {}, {}};
     (call.args.emplace_back(std::forward<Args>(args)), ...);
-    auto answer = android_call::Call(std::move(call), engine::NativeValue(R{}).type());
+    auto answer = android_call::Call(call, engine::NativeValue(R{}).type());
     if (!answer) return std::nullopt;
     return answer->template Get<R>();
 }
@@ -40,7 +40,7 @@ template <class... Args>
 bool CallAndroidVoid(std::string_view className, std::string_view method, Args&&... args) {
     engine::NativeCall call{engine::NativeCallKind::Static, std::string(className), std::string(method), {}, {}};
     (call.args.emplace_back(std::forward<Args>(args)), ...);
-    return android_call::Call(std::move(call), engine::NativeType::None).has_value();
+    return android_call::Call(call, engine::NativeType::None).has_value();
 }
 
 /// A bridge factory's answer: a new Android wrapper on every call, typed as the bridge's base wrapper.

@@ -53,7 +53,8 @@ engine::Preferences& prefs() {
 
 /// Half the screen height as an integer, as every screen/world conversion takes it.
 float HalfScreenHeight() {
-    return static_cast<float>(run().screen.height / 2);
+    int half = run().screen.height / 2;
+    return static_cast<float>(half);
 }
 
 float ScreenWidth() {

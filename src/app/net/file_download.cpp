@@ -91,7 +91,7 @@ void FileDownload::Download(const std::string& url, const std::string& filePath)
     // Every download starts at byte 0.
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(filePath).parent_path(), error);
-    std::ofstream(filePath, std::ios::binary | std::ios::trunc);
+    std::ofstream(filePath, std::ios::binary | std::ios::trunc).close();
     Prefs().SetInt(KEY_PROGRESS, 0);
     std::weak_ptr<FileDownload*> self = self_;
     engine::HttpRequest request{.url = url, .timeout = std::chrono::milliseconds(0), .stream = true};

@@ -3,9 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <unistd.h>
+
+#include "engine/storage/errno_text.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ bool Fail(const std::filesystem::path& path, const std::string& why, std::string
 bool WholeFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error) {
     std::filesystem::path temp = TemporaryBeside(path);
     std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return Fail(path, std::string("cannot be written (") + std::strerror(errno) + ")", error);
+    if (!out) return Fail(path, std::string("cannot be written (") + engine::ErrnoText() + ")", error);
     bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     bool closed = std::fclose(out) == 0;
     std::error_code ignored;
     if (!written || !closed) {
-        std::string why = std::strerror(errno);
+        std::string why = engine::ErrnoText();
         std::filesystem::remove(temp, ignored);
         return Fail(path, "cannot be written (" + why + ")", error);
     }

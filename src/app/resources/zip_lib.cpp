@@ -16,7 +16,7 @@ using engine::Log;
 
 namespace {
 
-constexpr size_t kReadBlock = 64 * 1024;
+constexpr size_t kReadBlock = size_t{64} * 1024;
 constexpr int kPercent = 100;
 
 struct Unpack {
@@ -45,7 +45,7 @@ struct Unpack {
         }
         std::ofstream file(target, std::ios::binary | std::ios::trunc);
         if (!file) return Fail(ZIP_ER_WRITE, "cannot write " + name);
-        std::array<char, kReadBlock> block;
+        std::array<char, kReadBlock> block{};
         for (;;) {
             zip_int64_t n = zip_fread(in.get(), block.data(), block.size());
             if (n < 0) {

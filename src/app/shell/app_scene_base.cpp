@@ -40,6 +40,7 @@
 #include "ui/view/ui_root.h"
 #include "ui/view/ui_view.h"
 #include "ui/view/ui_view_controller.h"
+#include "ui/view/view_fit.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -316,16 +317,11 @@ void AppSceneBase::UpdateMainWorldRect(float adBannerHeightCanvas) {
 }
 
 void AppSceneBase::LayOut() {
-    const engine::Screen& screen = run().screen;
     if (imageBg) {
         GameObject& bg = imageBg->object();
         engine::Rect rect = bg.localRect();
         Log::Debug("LayOut imageBg rect=", rect.x, ",", rect.y, ",", rect.width, ",", rect.height);
-        if (rect.width > 0 && rect.height > 0) {
-            float scale = std::max(sizeCanvas.x / rect.width, sizeCanvas.y / rect.height);
-            bg.SetLocalScale({scale, scale, 1});
-        }
-        bg.SetPosition({static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), bg.position().z});
+        CoverCanvas(bg, {rect.width, rect.height});
     }
     if (objSpriteBg) {
         auto* sprite = objSpriteBg->GetComponent<engine::SpriteRenderer>();

@@ -148,13 +148,13 @@ std::unique_ptr<TweenValue> Accessor(std::function<T()> get, std::function<void(
 /// One axis of a vector property.
 std::unique_ptr<TweenValue> Axis(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, int axis,
                                  float to) {
-    return Accessor<float>([get, axis] { return get()[axis]; },
-                           [get, set, axis](float value) {
-                               glm::vec3 vector = get();
-                               vector[axis] = value;
-                               set(vector);
-                           },
-                           to);
+    auto read = [get, axis] { return get()[axis]; };
+    auto write = [get = std::move(get), set = std::move(set), axis](float value) {
+        glm::vec3 vector = get();
+        vector[axis] = value;
+        set(vector);
+    };
+    return Accessor<float>(std::move(read), std::move(write), to);
 }
 
 /// Euler angles of a world rotation, in the engine's order (z, then x, then y), each from 0 to 360.

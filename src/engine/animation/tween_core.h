@@ -88,7 +88,7 @@ struct TweenCore : std::enable_shared_from_this<TweenCore> {
 /// moment on the boundary between two loops counts as the end of the earlier one.
 void Goto(TweenCore& core, double elapsed, bool ending = false);
 /// The sequence side of Goto (tween_sequence.cpp).
-void GotoSequence(TweenCore& core, double elapsed, bool ending);
+void GotoSequence(TweenCore& sequence, double elapsed, bool ending);
 /// Calls a callback of a tween when its owner (and listener) are still there; logs what it throws.
 void Invoke(TweenCore& core, const std::function<void()>& callback, const LifeToken& listener = nullptr);
 /// The owner's name, for messages.

@@ -79,8 +79,8 @@ public:
 
 /// Vertices of UI geometry in screen pixels, as graphics emit them.
 struct UiVertex {
-    glm::vec2 position;
-    glm::vec2 uv;
+    glm::vec2 position{};
+    glm::vec2 uv{};
     Color color;
 };
 struct UiQuad {
@@ -165,8 +165,8 @@ public:
     static void Gather(Canvas& canvas, std::vector<UiBatchItem>& out);
     /// The graphics of a canvas that can be hit, topmost first, with their clip rectangles.
     struct Target {
-        Graphic* graphic;
-        bool clip;
+        Graphic* graphic = nullptr;
+        bool clip = false;
         Rect clipRect;
     };
     static void HitTargets(Canvas& canvas, std::vector<Target>& out);

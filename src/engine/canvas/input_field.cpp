@@ -68,12 +68,12 @@ std::string InputField::Filtered(std::string_view utf8, std::string base) const 
     return base;
 }
 
-void InputField::SetTextWithoutNotify(std::string value) {
+void InputField::SetTextWithoutNotify(const std::string& value) {
     text_ = Filtered(value, {});
     UpdateLabel();
 }
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(const std::string& value) {
     std::string filtered = Filtered(value, {});
     if (filtered == text_) return;
     text_ = std::move(filtered);

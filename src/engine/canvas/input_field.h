@@ -61,8 +61,8 @@ public:
 
     const std::string& text() const { return text_; }
     /// Sets the text, cut to the content type and the limit, and reports it when it changed.
-    void SetText(std::string value);
-    void SetTextWithoutNotify(std::string value);
+    void SetText(const std::string& value);
+    void SetTextWithoutNotify(const std::string& value);
 
     /// Takes the keyboard: the caret shows and typed text comes here.
     void ActivateInputField();

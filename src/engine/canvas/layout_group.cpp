@@ -32,7 +32,8 @@ void FieldCodec<Padding>::Read(const Json& value, Padding& field, FieldContext& 
     if (!value.is_object()) context.Fail("expected padding [left, right, top, bottom] or {\"left\": ...}");
     field = Padding{};
     for (auto& [key, item] : value.items()) {
-        auto* name = std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return key == n; });
+        const std::string& given = key;  // a lambda may not name a structured binding in every compiler
+        auto* name = std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return given == n; });
         if (name == std::end(kNames)) context.Fail("padding has left, right, top and bottom, not '" + key + "'");
         FieldCodec<float>::Read(item, *parts[name - std::begin(kNames)], context);
     }
@@ -224,8 +225,11 @@ float LayoutGroup::RectSize(int axis) const {
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    // The anchors run left to right along a row, and the rows top to bottom.
     int anchor = static_cast<int>(childAlignment);
-    return axis == 0 ? (anchor % 3) * 0.5f : (anchor / 3) * 0.5f;
+    int column = anchor % 3;
+    int row = anchor / 3;
+    return (axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpace) const {

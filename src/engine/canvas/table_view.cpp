@@ -138,7 +138,7 @@ void TableView::RefreshVisibleRows() {
         if (!self) return;
     }
     for (int row = first; row <= last && SourceAlive(); ++row) {
-        if (visible_.count(row)) continue;
+        if (visible_.contains(row)) continue;
         TableViewCell* cell = AskCell(row);
         if (!self) return;
         if (!cell) continue;
@@ -190,7 +190,7 @@ void TableView::PlaceCell(TableViewCell& cell, int row) {
 void TableView::Recycle(TableViewCell& cell) {
     cell.row_ = -1;
     cell.object().SetActive(false);
-    if (cell.IsAlive()) pool_.push_back(&cell);
+    if (cell.IsAlive()) pool_.emplace_back(&cell);
 }
 
 void TableView::ReleaseAll() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -34,6 +35,15 @@ std::string_view FindHeader(const HttpHeaders& headers, std::string_view name) {
         if (EqualNoCase(key, name)) return value;
     }
     return {};
+}
+
+/// The whole number that a header's text starts with; `otherwise` when it starts with none, or with one too large for
+/// `T`, since the text comes from the server.
+template <class T>
+T LeadingNumber(std::string_view text, T otherwise) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : otherwise;
 }
 
 bool IsRedirectStatus(int status) {
@@ -197,7 +207,7 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         std::string_view rest = line.substr(std::min(line.find(' '), line.size()));
         while (rest.starts_with(' ')) rest.remove_prefix(1);
         size_t reasonAt = rest.find(' ');
-        transfer.status = std::atoi(std::string(rest.substr(0, reasonAt)).c_str());
+        transfer.status = LeadingNumber(rest.substr(0, reasonAt), 0);
         if (reasonAt != std::string_view::npos) transfer.reason = rest.substr(reasonAt + 1);
     } else if (line.empty()) {
         if (transfer.status >= 200) {
@@ -209,7 +219,8 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
         transfer.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
         if (EqualNoCase(transfer.headers.back().first, "Content-Length")) {
-            transfer.contentLength = std::atoll(transfer.headers.back().second.c_str());
+            int64_t announced = LeadingNumber<int64_t>(transfer.headers.back().second, -1);
+            transfer.contentLength = announced >= 0 ? announced : -1;
         }
     }
     return length;

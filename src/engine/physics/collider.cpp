@@ -104,7 +104,7 @@ bool Collider::OverlapsSphere(glm::vec3 sphereCenter, float radius) const {
 
 Collider::Frame Collider::WorldFrame() const {
     const glm::mat4& matrix = object().localToWorld();
-    Frame frame;
+    Frame frame{};
     frame.center = glm::vec3(matrix * glm::vec4(center, 1));
     for (int i = 0; i < 3; ++i) {
         glm::vec3 column(matrix[i]);

@@ -95,7 +95,7 @@ struct Batch2D::Gpu {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
         std::vector<uint16_t> indices;
-        indices.reserve(kMaxQuads * 6);
+        indices.reserve(size_t{kMaxQuads} * 6);
         for (int q = 0; q < kMaxQuads; ++q) {
             auto base = static_cast<uint16_t>(q * 4);
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(base + i));
@@ -117,7 +117,7 @@ struct Batch2D::Gpu {
 };
 
 Batch2D::Batch2D() : gpu(std::make_unique<Gpu>()) {
-    vertices.reserve(kMaxQuads * 4 * kFloatsPerVertex);
+    vertices.reserve(size_t{kMaxQuads} * 4 * kFloatsPerVertex);
 }
 
 Batch2D::~Batch2D() = default;

@@ -383,7 +383,7 @@ private:
         if (int uv = attribute("TEXCOORD_0"); uv >= 0) {
             for (const glm::vec2& t :
                  ReadVectors<2>(View(gltf, uv, where + " TEXCOORD_0"), where + " TEXCOORD_0", false)) {
-                data.uvs.push_back({t.x, 1.0f - t.y});
+                data.uvs.emplace_back(t.x, 1.0f - t.y);
             }
             sized(data.uvs.size(), "uvs");
         }
@@ -403,7 +403,7 @@ private:
         std::string what = where + " COLOR_0";
         Accessor a = View(gltf, accessor, what);
         if (a.components == 3) {
-            for (const glm::vec3& c : ReadVectors<3>(a, what, false)) data.colors.push_back({c, 1.0f});
+            for (const glm::vec3& c : ReadVectors<3>(a, what, false)) data.colors.emplace_back(c, 1.0f);
         } else {
             data.colors = ReadVectors<4>(a, what, false);
         }
@@ -421,8 +421,8 @@ private:
         }
         joints.normalized = false;
         for (size_t i = 0; i < joints.count; ++i) {
-            data.joints.push_back(
-                {Component(joints, i, 0), Component(joints, i, 1), Component(joints, i, 2), Component(joints, i, 3)});
+            data.joints.emplace_back(Component(joints, i, 0), Component(joints, i, 1), Component(joints, i, 2),
+                                     Component(joints, i, 3));
         }
         data.weights = ReadVectors<4>(View(gltf, weightsAccessor, where + " WEIGHTS_0"), where + " WEIGHTS_0", false);
         if (data.weights.size() != data.joints.size()) Fail(where + " has different numbers of joints and weights");
@@ -539,7 +539,7 @@ private:
         if (out.path == AnimationPath::Rotation) {
             values = ReadVectors<4>(output, where + " key values", false);
         } else {
-            for (const glm::vec3& v : ReadVectors<3>(output, where + " key values", true)) values.push_back({v, 0.0f});
+            for (const glm::vec3& v : ReadVectors<3>(output, where + " key values", true)) values.emplace_back(v, 0.0f);
         }
         for (size_t k = 0; k < out.times.size(); ++k) {
             glm::vec4 v = values[k * perKey + (cubic ? 1 : 0)];  // a cubic key stores in-tangent, value, out-tangent

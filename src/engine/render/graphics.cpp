@@ -50,14 +50,11 @@ glm::vec3 Rgb(Color color, float scale = 1) {
 bool Shown(const Component* component) {
     return component->IsAlive() && component->isActiveAndEnabled();
 }
-}  // namespace
 
-void Graphics::Describe(RenderFrame& frame, const RenderTexture* target) {
-    Run& run = Run::Current();
-    WorldSet* world = run.FindSystem<WorldSet>();
-    if (!world) return;
+/// The shown cameras that draw into `target` (nullptr: the window), lowest depth first.
+void DescribeCameras(const WorldSet& world, const RenderTexture* target, RenderFrame& frame) {
     std::vector<Camera*> cameras;
-    for (Component* component : world->cameras) {
+    for (Component* component : world.cameras) {
         auto* camera = static_cast<Camera*>(component);
         if (Shown(camera) && camera->targetTexture.get() == target) cameras.push_back(camera);
     }
@@ -82,10 +79,13 @@ void Graphics::Describe(RenderFrame& frame, const RenderTexture* target) {
         }
         frame.cameras.push_back(view);
     }
-    for (Component* component : world->lights) {
+}
+
+/// The first shown light lights the whole world; the others are not drawn.
+void DescribeLight(const WorldSet& world, Lighting& lighting) {
+    for (Component* component : world.lights) {
         auto* light = static_cast<Light*>(component);
         if (!Shown(light)) continue;
-        Lighting& lighting = frame.lighting;
         lighting.direction = light->object().forward();
         lighting.color = Rgb(light->color, light->intensity);
         lighting.ambientSky = Rgb(light->ambientSky);
@@ -95,8 +95,17 @@ void Graphics::Describe(RenderFrame& frame, const RenderTexture* target) {
         lighting.fogColor = Rgb(light->fogColor);
         lighting.fogStart = light->fogStart;
         lighting.fogEnd = light->fogEnd;
-        break;
+        return;
     }
+}
+}  // namespace
+
+void Graphics::Describe(RenderFrame& frame, const RenderTexture* target) {
+    Run& run = Run::Current();
+    WorldSet* world = run.FindSystem<WorldSet>();
+    if (!world) return;
+    DescribeCameras(*world, target, frame);
+    DescribeLight(*world, frame.lighting);
     GlyphAtlas* atlas = nullptr;
     for (Component* component : world->renderers) {
         if (!Shown(component)) continue;

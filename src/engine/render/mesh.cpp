@@ -95,8 +95,8 @@ MeshData Lathe(int segments, int rows, Profile profile) {
             glm::vec3 radial{std::cos(a), 0.0f, std::sin(a)};
             mesh.positions.push_back(center + radial * radius);
             mesh.normals.push_back(glm::normalize(radial * slope.x + glm::vec3(0.0f, slope.y, 0.0f)));
-            mesh.uvs.push_back({static_cast<float>(s) / static_cast<float>(segments),
-                                static_cast<float>(row) / static_cast<float>(rows)});
+            mesh.uvs.emplace_back(static_cast<float>(s) / static_cast<float>(segments),
+                                  static_cast<float>(row) / static_cast<float>(rows));
         }
     }
     auto at = [segments](int row, int s) { return static_cast<uint32_t>(row * (segments + 1) + s); };

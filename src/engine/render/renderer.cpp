@@ -68,7 +68,7 @@ struct Uniforms {
 };
 
 struct Frustum {
-    glm::vec4 planes[6];
+    glm::vec4 planes[6]{};
 
     explicit Frustum(const glm::mat4& m) {
         glm::vec4 rows[4];
@@ -159,7 +159,7 @@ struct Renderer::Gpu {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(QuadVertex, color)));
         std::vector<uint16_t> indices;
-        indices.reserve(kMaxWorldQuads * 6);
+        indices.reserve(size_t{kMaxWorldQuads} * 6);
         for (int q = 0; q < kMaxWorldQuads; ++q) {
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(q * 4 + i));
         }
@@ -192,8 +192,8 @@ struct Renderer::Pass {
     const CameraView& camera;
     glm::mat4 viewProjection;
     Frustum frustum;
-    glm::vec3 cameraPosition;
-    glm::vec3 cameraRight, cameraUp, cameraForward;
+    glm::vec3 cameraPosition{};
+    glm::vec3 cameraRight{}, cameraUp{}, cameraForward{};
     std::vector<Entry> opaque, blended;
     std::vector<QuadVertex> quads;
     const Texture* quadTexture = nullptr;
@@ -564,7 +564,7 @@ struct Renderer::Pass {
         auto quadCount = static_cast<int>(quads.size() / 4);
         glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
         ++stats.drawCalls;
-        stats.triangles += quadCount * 2;
+        stats.triangles += int64_t{quadCount} * 2;
         quads.clear();
     }
 };

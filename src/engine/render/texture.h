@@ -50,7 +50,7 @@ public:
     void SetOptions(TextureOptions value);
 
     /// Replaces a rectangle of an RGBA texture; (x, y) is the top-left pixel, as in an Bitmap. Parts outside are cut.
-    void Update(int x, int y, const Bitmap& pixels);
+    void Update(int x, int y, const Bitmap& image);
     /// Replaces a rectangle of an alpha texture; `alpha` is w * h bytes, rows top first.
     void UpdateAlpha(int x, int y, int w, int h, std::span<const uint8_t> alpha);
     /// The uv rectangle (u0, v0, u1, v1) of a pixel rectangle given as in an Bitmap (top-left origin).

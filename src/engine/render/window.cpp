@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -60,8 +61,8 @@ glm::ivec4 Letterbox(glm::ivec2 area, glm::ivec2 content) {
     if (area.x <= 0 || area.y <= 0 || content.x <= 0 || content.y <= 0)
         return {0, 0, std::max(area.x, 0), std::max(area.y, 0)};
     double scale = std::min(static_cast<double>(area.x) / content.x, static_cast<double>(area.y) / content.y);
-    int w = std::clamp(static_cast<int>(content.x * scale + 0.5), 1, area.x);
-    int h = std::clamp(static_cast<int>(content.y * scale + 0.5), 1, area.y);
+    int w = std::clamp(static_cast<int>(std::lround(content.x * scale)), 1, area.x);
+    int h = std::clamp(static_cast<int>(std::lround(content.y * scale)), 1, area.y);
     return {(area.x - w) / 2, (area.y - h) / 2, w, h};
 }
 

@@ -91,7 +91,7 @@ bool IsComponentKey(std::string_view key) {
 
 template <int N>
 glm::vec<N, float> Vector(const Json& value, Spot& spot) {
-    glm::vec<N, float> result;
+    glm::vec<N, float> result{};
     FieldCodec<glm::vec<N, float>>::Read(value, result, spot);
     return result;
 }
@@ -104,9 +104,10 @@ void ApplyRect(GameObject& object, const Json& rect, Spot& spot) {
         if (key == "anchor") {
             glm::vec4 anchors;
             if (value.is_string()) {
+                std::string anchor = value.get<std::string>();
                 auto* found = std::find_if(std::begin(kAnchorNames), std::end(kAnchorNames),
-                                           [&](auto& a) { return value.get<std::string>() == a.name; });
-                if (found == std::end(kAnchorNames)) at.Fail("unknown anchor '" + value.get<std::string>() + "'");
+                                           [&](auto& a) { return anchor == a.name; });
+                if (found == std::end(kAnchorNames)) at.Fail("unknown anchor '" + anchor + "'");
                 anchors = found->value;
             } else if (value.is_array() && value.size() == 2) {
                 glm::vec2 point = Vector<2>(value, at);

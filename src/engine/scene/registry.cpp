@@ -302,7 +302,7 @@ bool ClassInfo::IsA(const ClassInfo& other) const {
 }
 
 ClassInfo& Registry::NewClass(std::string name, std::type_index type) {
-    if (byName_.count(name)) throw std::logic_error("the class " + name + " is registered twice");
+    if (byName_.contains(name)) throw std::logic_error("the class " + name + " is registered twice");
     auto info = std::make_unique<ClassInfo>();
     info->name = std::move(name);
     info->type = type;

@@ -119,7 +119,7 @@ public:
     }
     template <class T>
     bool HasMain() const {
-        return singletons_.count(typeid(T)) > 0;
+        return singletons_.contains(typeid(T));
     }
 
     /// Adds an engine system; it takes its turns from the next frame on.

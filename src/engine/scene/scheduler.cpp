@@ -255,7 +255,7 @@ void Scheduler::RunDue() {
     std::vector<std::pair<uint64_t, std::function<bool()>>> untils;
     untils.swap(untils_);
     for (auto& [record, condition] : untils) {
-        if (!records_.count(record)) continue;
+        if (!records_.contains(record)) continue;
         bool ready = false;
         try {
             ready = condition();

@@ -55,7 +55,7 @@ public:
     void Resume(uint64_t record);
     uint64_t Adopt(Component* owner, Sequence::Handle handle, uint64_t parent);
     void SetParent(uint64_t record, uint64_t parent);
-    void Finished(uint64_t record);
+    void Finished(uint64_t id);
     /// Starts an adopted record running; returns whether it has ended already.
     bool RunToFirstWait(uint64_t record);
     Component* OwnerOf(uint64_t record) const;
@@ -95,8 +95,8 @@ private:
 
     double Now(bool real) const { return real ? time_.unscaledTime : time_.time; }
     void Add(Timed entry);
-    void ResumeRecord(uint64_t record);
-    void DestroyRecord(uint64_t record);
+    void ResumeRecord(uint64_t id);
+    void DestroyRecord(uint64_t id);
     void Track(Component* owner);
     void CancelRecords(std::vector<uint64_t> doomed);
 

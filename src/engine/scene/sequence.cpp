@@ -37,10 +37,10 @@ Sequence::~Sequence() {
 
 bool Sequence::await_suspend(std::coroutine_handle<promise_type> parent) {
     Scheduler* scheduler = parent.promise().scheduler;
-    uint64_t parentRecord = parent.promise().record;
-    uint64_t child = scheduler->Adopt(scheduler->OwnerOf(parentRecord), Release(), 0);
+    uint64_t waiting = parent.promise().record;
+    uint64_t child = scheduler->Adopt(scheduler->OwnerOf(waiting), Release(), 0);
     if (scheduler->RunToFirstWait(child)) return false;  // it ended without waiting: go straight on
-    scheduler->SetParent(child, parentRecord);
+    scheduler->SetParent(child, waiting);
     return true;
 }
 

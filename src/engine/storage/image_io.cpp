@@ -152,8 +152,8 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, std::string_view nam
 // ---- JPEG ----
 
 struct JpegErrors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
+    jpeg_error_mgr base{};
+    std::jmp_buf jump{};
     bool endOfData = false;
     char message[JMSG_LENGTH_MAX] = {};
 };

@@ -1,11 +1,13 @@
 #include "engine/storage/preferences.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <limits>
 
 #include <fcntl.h>
@@ -14,24 +16,25 @@
 #include <unistd.h>
 
 #include "engine/scene/log.h"
+#include "engine/storage/errno_text.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kAppFolder = "sky-ladder";
+constexpr size_t kPasswdRoom = 4096;  // what one account's entry may take
 constexpr const char* kTempSuffix = ".tmp";
 constexpr const char* kDamagedSuffix = ".damaged-";
 constexpr int kJsonIndent = 2;
 
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
+    passwd entry{};
+    passwd* user = nullptr;
+    std::array<char, kPasswdRoom> room{};
+    if (getpwuid_r(getuid(), &entry, room.data(), room.size(), &user) == 0 && user && user->pw_dir) return user->pw_dir;
     return ".";
-}
-
-std::string ErrnoText() {
-    return std::strerror(errno);
 }
 
 // The whole file; false with errno set when it cannot be read.
@@ -124,7 +127,12 @@ Preferences::~Preferences() {
     }
     wake_.notify_all();
     writer_.join();
-    Flush();
+    // On the way out a failed last save is logged, not thrown: a destructor that throws ends the app.
+    try {
+        Flush();
+    } catch (const std::exception& error) {
+        Log::Error("Preferences: the last save failed (", error.what(), ")");
+    }
 }
 
 void Preferences::Load() {

@@ -74,6 +74,7 @@ int SqlQuery::RowColumnCount() const {
 std::vector<std::string> SqlQuery::ColumnNames() const {
     std::vector<std::string> names;
     int count = statement_ ? sqlite3_column_count(Statement(statement_)) : 0;
+    names.reserve(count);
     for (int i = 0; i < count; ++i) names.emplace_back(sqlite3_column_name(Statement(statement_), i));
     return names;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/scene/log.h"
@@ -149,7 +150,7 @@ int FontLibrary::AddChain(int firstFace) {
         if (i != firstFace) chain.faces.push_back(i);
     }
     for (int i : chain.faces) {
-        const FT_Face face = faces_[i]->handle;
+        FT_Face face = faces_[i]->handle;
         chain.line.ascender = std::max(chain.line.ascender, face->ascender / faces_[i]->unitsPerEm);
         chain.line.descender = std::max(chain.line.descender, -face->descender / faces_[i]->unitsPerEm);
     }
@@ -213,7 +214,7 @@ LineMetrics FontLibrary::Line(int chain) const {
 }
 
 int FontLibrary::QuarterPixels(float pixelSize) {
-    return std::max(1, static_cast<int>(pixelSize * kQuarter + 0.5f));
+    return std::max(1, static_cast<int>(std::lround(pixelSize * kQuarter)));
 }
 
 AtlasGlyph FontLibrary::Rasterise(GlyphAtlas& atlas, GlyphRef glyph, float pixelSize) {
@@ -222,12 +223,12 @@ AtlasGlyph FontLibrary::Rasterise(GlyphAtlas& atlas, GlyphRef glyph, float pixel
     if (const AtlasGlyph* stored = atlas.Find(key)) return *stored;
     Face& face = *faces_[glyph.face];
     if (face.quarterPixels != key.quarterPixels) {
-        FT_Set_Char_Size(face.handle, 0, key.quarterPixels * kUnitsPerQuarterPixel, 72, 72);
+        FT_Set_Char_Size(face.handle, 0, FT_F26Dot6{key.quarterPixels} * kUnitsPerQuarterPixel, 72, 72);
         face.quarterPixels = key.quarterPixels;
     }
     // Light hinting fits the glyphs to the pixel grid vertically only: crisp baselines and x-heights, while the
     // advances keep their unhinted widths, which is what the layout measured with.
-    const FT_GlyphSlot slot = face.handle->glyph;
+    FT_GlyphSlot slot = face.handle->glyph;
     bool drawn = FT_Load_Glyph(face.handle, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0 &&
                  slot->format == FT_GLYPH_FORMAT_OUTLINE;
     if (drawn && face.emboldenEm > 0) {

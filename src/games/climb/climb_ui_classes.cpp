@@ -2,6 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "games/climb/ad_manager.h"
+#include "games/climb/animator_bool_reset.h"
+#include "games/climb/fit_in_parent.h"
 #include "games/climb/item_card.h"
 #include "games/climb/player_customize.h"
 #include "games/climb/shadow_text.h"

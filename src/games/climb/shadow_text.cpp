@@ -1,11 +1,8 @@
 #include "games/climb/shadow_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
-
-#include "engine/animation/animator.h"
 
 using namespace engine;
 
@@ -51,29 +48,4 @@ void ShadowText::AddCopy(std::vector<UiBatchItem>& out, size_t count, size_t at,
         }
     }
     out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), copy.begin(), copy.end());
-}
-
-void FitInParent::Describe(ClassBuilder<FitInParent>& c) {
-    c.Field("margin", &FitInParent::margin);
-    c.Field("maxScale", &FitInParent::maxScale);
-}
-
-void FitInParent::Fit() {
-    GameObject& self = object();
-    GameObject* parent = self.parent();
-    if (!self.isRect() || !parent || !parent->isRect()) return;
-    glm::vec2 room = parent->localRect().Size() - 2.0f * margin;
-    glm::vec2 size = self.localRect().Size();
-    if (size.x <= 0 || size.y <= 0 || room.x <= 0 || room.y <= 0) return;
-    float scale = std::min({maxScale, room.x / size.x, room.y / size.y});
-    if (self.localScale() != glm::vec3(scale, scale, 1)) self.SetLocalScale({scale, scale, 1});
-}
-
-void AnimatorBoolReset::Describe(ClassBuilder<AnimatorBoolReset>& c) {
-    c.Message("ResetBool", &AnimatorBoolReset::ResetBool);
-}
-
-void AnimatorBoolReset::ResetBool(const std::string& parameter) {
-    if (auto* animator = object().GetComponent<Animator>(); animator && animator->HasParameter(parameter))
-        animator->SetBool(parameter, false);
 }

@@ -8,7 +8,7 @@
 ///
 /// Not a blur: offset copies of the same glyphs.
 
-#include <string>
+#include <vector>
 
 #include "engine/canvas/text.h"
 
@@ -28,27 +28,4 @@ private:
     /// The last `count` items (the glyphs), moved by `offset` and painted in `color`, inserted at `at`.
     static void AddCopy(std::vector<engine::UiBatchItem>& out, size_t count, size_t at, glm::vec2 offset,
                         engine::Color color);
-};
-
-/// Scales its object down, never up beyond `maxScale`, so that its rectangle fits inside its parent's less `margin`
-/// on each side: a card designed for a tall phone still fits a short landscape screen. Put it on a wrapper, not on
-/// an object that an animation scales.
-class FitInParent : public engine::Component {
-public:
-    /// Canvas units kept free on the left and right (x) and at the bottom and top (y).
-    glm::vec2 margin{24, 24};
-    float maxScale = 1;
-
-    static void Describe(engine::ClassBuilder<FitInParent>& c);
-    void Start() override { Fit(); }
-    void LateUpdate() override { Fit(); }
-    void Fit();
-};
-
-/// Turns an animator bool off again when a clip's event says so (`{"name": "ResetBool", "text": "ComboXPopup"}`), so
-/// that a flag that the game only ever sets on plays its clip once each time it is set.
-class AnimatorBoolReset : public engine::Component {
-public:
-    static void Describe(engine::ClassBuilder<AnimatorBoolReset>& c);
-    void ResetBool(const std::string& parameter);
 };

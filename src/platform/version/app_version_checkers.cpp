@@ -14,8 +14,6 @@
 #include "platform/version/store_hosts.h"
 #include "platform/web/web_services.h"
 
-using engine::Log;
-
 namespace {
 
 std::string XiaomiMarketPage() {

@@ -125,7 +125,9 @@ std::string UICloudResController::ProgressLine(int percent, float bytesPerSecond
         }
     }
     int64_t bytes = lengthByte > 0 ? lengthByte : downloadByte;
-    double size = static_cast<double>(bytes / static_cast<int64_t>(kUnit));
+    // Whole kilobytes, then the fraction of a larger unit.
+    int64_t kilobytes = bytes / static_cast<int64_t>(kUnit);
+    auto size = static_cast<double>(kilobytes);
     const char* sizeUnit = "K";
     if (bytes >= kMegaFrom) {
         size /= kUnit;

@@ -107,7 +107,7 @@ public:
     void Start() override;
     void UpdateItem(const UIListItems& list) override;
     /// Greys the title out, or gives it its usual colour.
-    void SetDisable(bool isDisable);
+    void SetDisable(bool value);
 
 private:
     void Show(const ShopItemInfo& row);

@@ -64,11 +64,10 @@ CollectionViewLayout::Window CollectionViewLayout::WindowFor(int count) const {
     int c = static_cast<int>(RoundToEven(CurrentIndex));
     int h = n / 2;
     Window w;
-    if (IndexWrap()) {
-        w.start = c - h, w.end = c + h;
-    } else if (c - h < 0) {
+    // Centred on the current index, unless a list that does not wrap would run off one of its ends.
+    if (!IndexWrap() && c - h < 0) {
         w.start = 0, w.end = n;
-    } else if (c + h >= count) {
+    } else if (!IndexWrap() && c + h >= count) {
         w.start = count - n, w.end = count;
     } else {
         w.start = c - h, w.end = c + h;

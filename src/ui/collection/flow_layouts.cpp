@@ -56,36 +56,36 @@ void CoverFlowLayout::Describe(engine::ClassBuilder<CoverFlowLayout>& c) {
     c.Field("m_wrap", &CoverFlowLayout::m_wrap);
 }
 
-float CoverFlowLayout::Translation(float o) const {
-    if (std::abs(o) >= 1) return m_sideGaps * o + m_centralGap * Sign(o);
-    return m_centralGap * o;
+float CoverFlowLayout::Translation(float indexOffset) const {
+    if (std::abs(indexOffset) >= 1) return m_sideGaps * indexOffset + m_centralGap * Sign(indexOffset);
+    return m_centralGap * indexOffset;
 }
 
-float CoverFlowLayout::TranslationX(float o) const {
-    return Device::isLandscape() ? Translation(o) : 0;
+float CoverFlowLayout::TranslationX(float indexOffset) const {
+    return Device::isLandscape() ? Translation(indexOffset) : 0;
 }
 
-float CoverFlowLayout::TranslationY(float o) const {
-    return Device::isLandscape() ? 0 : Translation(o);
+float CoverFlowLayout::TranslationY(float indexOffset) const {
+    return Device::isLandscape() ? 0 : Translation(indexOffset);
 }
 
-float CoverFlowLayout::TranslationZ(float o) const {
-    if (std::abs(o) >= 1) return m_sideDepth;
-    return m_centralDepth - std::abs(o) * (m_centralDepth - m_sideDepth);
+float CoverFlowLayout::TranslationZ(float indexOffset) const {
+    if (std::abs(indexOffset) >= 1) return m_sideDepth;
+    return m_centralDepth - std::abs(indexOffset) * (m_centralDepth - m_sideDepth);
 }
 
-float CoverFlowLayout::RotationAngle(float o) const {
-    if (std::abs(o) >= 1) return m_sideAngles * Sign(o);
-    return m_sideAngles * o;
+float CoverFlowLayout::RotationAngle(float indexOffset) const {
+    if (std::abs(indexOffset) >= 1) return m_sideAngles * Sign(indexOffset);
+    return m_sideAngles * indexOffset;
 }
 
-glm::vec3 CoverFlowLayout::Position(float o, int) {
-    return {TranslationX(o), TranslationY(o), TranslationZ(o)};
+glm::vec3 CoverFlowLayout::Position(float indexOffset, int) {
+    return {TranslationX(indexOffset), TranslationY(indexOffset), TranslationZ(indexOffset)};
 }
 
-glm::vec3 CoverFlowLayout::EulerAngle(float o, int) {
-    if (Device::isLandscape()) return {0, RotationAngle(o), 0};
-    return {RotationAngle(o), 0, 0};
+glm::vec3 CoverFlowLayout::EulerAngle(float indexOffset, int) {
+    if (Device::isLandscape()) return {0, RotationAngle(indexOffset), 0};
+    return {RotationAngle(indexOffset), 0, 0};
 }
 
 void MessyPaperFlowLayout::Describe(engine::ClassBuilder<MessyPaperFlowLayout>& c) {
@@ -125,61 +125,61 @@ void MessyPaperFlowLayout::PreLayout(const UIListItems& data, CollectionCells&, 
     ReRandom = false;
 }
 
-glm::vec3 MessyPaperFlowLayout::Left(int i) const {
-    bool drawn = i >= 0 && i < RandomCount();
-    return m_leftPosition + (drawn ? m_positionOffsetsLeft[static_cast<size_t>(i)] : glm::vec3(0));
+glm::vec3 MessyPaperFlowLayout::Left(int cellIndex) const {
+    bool drawn = cellIndex >= 0 && cellIndex < RandomCount();
+    return m_leftPosition + (drawn ? m_positionOffsetsLeft[static_cast<size_t>(cellIndex)] : glm::vec3(0));
 }
 
-glm::vec3 MessyPaperFlowLayout::Right(int i) const {
-    bool drawn = i >= 0 && i < static_cast<int>(m_positionOffsetsRight.size());
-    return m_rightPosition + (drawn ? m_positionOffsetsRight[static_cast<size_t>(i)] : glm::vec3(0));
+glm::vec3 MessyPaperFlowLayout::Right(int cellIndex) const {
+    bool drawn = cellIndex >= 0 && cellIndex < static_cast<int>(m_positionOffsetsRight.size());
+    return m_rightPosition + (drawn ? m_positionOffsetsRight[static_cast<size_t>(cellIndex)] : glm::vec3(0));
 }
 
-float MessyPaperFlowLayout::TurnLeft(int i) const {
-    bool drawn = i >= 0 && i < static_cast<int>(m_rotationOffsetsLeft.size());
-    return drawn ? m_rotationOffsetsLeft[static_cast<size_t>(i)] : 0;
+float MessyPaperFlowLayout::TurnLeft(int cellIndex) const {
+    bool drawn = cellIndex >= 0 && cellIndex < static_cast<int>(m_rotationOffsetsLeft.size());
+    return drawn ? m_rotationOffsetsLeft[static_cast<size_t>(cellIndex)] : 0;
 }
 
-float MessyPaperFlowLayout::TurnRight(int i) const {
-    bool drawn = i >= 0 && i < static_cast<int>(m_rotationOffsetsRight.size());
-    return drawn ? m_rotationOffsetsRight[static_cast<size_t>(i)] : 0;
+float MessyPaperFlowLayout::TurnRight(int cellIndex) const {
+    bool drawn = cellIndex >= 0 && cellIndex < static_cast<int>(m_rotationOffsetsRight.size());
+    return drawn ? m_rotationOffsetsRight[static_cast<size_t>(cellIndex)] : 0;
 }
 
-float MessyPaperFlowLayout::TranslationX(float o, int i) const {
+float MessyPaperFlowLayout::TranslationX(float indexOffset, int cellIndex) const {
     const glm::vec3& c = m_centralPosition;
-    if (o >= 1) return Right(i).x;
-    if (o <= -1) return Left(i).x;
-    if (o > 0) return c.x + (std::abs(Right(i).x) - c.x) * o;
-    if (o < 0) return c.x + (std::abs(Left(i).x) + c.x) * o;
+    if (indexOffset >= 1) return Right(cellIndex).x;
+    if (indexOffset <= -1) return Left(cellIndex).x;
+    if (indexOffset > 0) return c.x + (std::abs(Right(cellIndex).x) - c.x) * indexOffset;
+    if (indexOffset < 0) return c.x + (std::abs(Left(cellIndex).x) + c.x) * indexOffset;
     return c.x;
 }
 
-float MessyPaperFlowLayout::TranslationY(float o, int i) const {
+float MessyPaperFlowLayout::TranslationY(float indexOffset, int cellIndex) const {
     const glm::vec3& c = m_centralPosition;
-    if (o >= 1) return Right(i).y;
-    if (o <= -1) return Left(i).y;
-    if (o > 0) return c.y + std::abs(o) * (Right(i).y - c.y);
-    if (o < 0) return c.y + std::abs(o) * (Left(i).y - c.y);
+    if (indexOffset >= 1) return Right(cellIndex).y;
+    if (indexOffset <= -1) return Left(cellIndex).y;
+    if (indexOffset > 0) return c.y + std::abs(indexOffset) * (Right(cellIndex).y - c.y);
+    if (indexOffset < 0) return c.y + std::abs(indexOffset) * (Left(cellIndex).y - c.y);
     return c.y;
 }
 
-float MessyPaperFlowLayout::TranslationZ(float o) const {
-    if (std::abs(o) >= 1) return std::abs(o) * kSheetDepth;
-    return m_centralPosition.z - std::abs(o) * (m_centralPosition.z - kSheetDepth);
+float MessyPaperFlowLayout::TranslationZ(float indexOffset) const {
+    if (std::abs(indexOffset) >= 1) return std::abs(indexOffset) * kSheetDepth;
+    return m_centralPosition.z - std::abs(indexOffset) * (m_centralPosition.z - kSheetDepth);
 }
 
-float MessyPaperFlowLayout::RotationAngle(float o, int i) const {
-    if (o >= 1) return TurnRight(i);
-    if (o <= -1) return TurnLeft(i);
-    if (o > 0) return std::abs(o) * TurnRight(i);
-    if (o < 0) return std::abs(o) * TurnLeft(i);
+float MessyPaperFlowLayout::RotationAngle(float indexOffset, int cellIndex) const {
+    if (indexOffset >= 1) return TurnRight(cellIndex);
+    if (indexOffset <= -1) return TurnLeft(cellIndex);
+    if (indexOffset > 0) return std::abs(indexOffset) * TurnRight(cellIndex);
+    if (indexOffset < 0) return std::abs(indexOffset) * TurnLeft(cellIndex);
     return 0;
 }
 
-glm::vec3 MessyPaperFlowLayout::Position(float o, int i) {
-    return {TranslationX(o, i), TranslationY(o, i), TranslationZ(o)};
+glm::vec3 MessyPaperFlowLayout::Position(float indexOffset, int cellIndex) {
+    return {TranslationX(indexOffset, cellIndex), TranslationY(indexOffset, cellIndex), TranslationZ(indexOffset)};
 }
 
-glm::vec3 MessyPaperFlowLayout::EulerAngle(float o, int i) {
-    return {0, 0, RotationAngle(o, i)};
+glm::vec3 MessyPaperFlowLayout::EulerAngle(float indexOffset, int cellIndex) {
+    return {0, 0, RotationAngle(indexOffset, cellIndex)};
 }

@@ -136,5 +136,7 @@ void LayOutScale::ScaleToScreen(GameObject& obj) {
     float s = std::max(canvas.x / size.x, canvas.y / size.y);
     obj.SetLocalScale({s, s, 1});
     const engine::Screen& screen = run().screen;
-    obj.SetPosition({static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0});
+    // On a whole pixel, as the screen's other conversions place it.
+    glm::ivec2 centre{screen.width / 2, screen.height / 2};
+    obj.SetPosition({static_cast<float>(centre.x), static_cast<float>(centre.y), 0});
 }

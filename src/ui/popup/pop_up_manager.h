@@ -52,7 +52,7 @@ public:
     /// `onOpen` gets the instance's T; `onClose` takes the close-callback slot. Every pop-up gets a panel, whatever
     /// `darkenBackground` says.
     template <class T = UIViewPop>
-    void Show(const std::string& path, engine::Delegate<void(T*)> onOpen = {}, OnPopUpCloseDelegate onClose = {},
+    void Show(const std::string& path, engine::Delegate<void(T*)> onOpen = {}, const OnPopUpCloseDelegate& onClose = {},
               bool darkenBackground = true) {
         (void)darkenBackground;
         StartSequence(Open(
@@ -60,12 +60,12 @@ public:
             [onOpen](UIViewPop* pop) {
                 if (T* wanted = pop->object().GetComponent<T>(); wanted && onOpen) onOpen(wanted);
             },
-            std::move(onClose)));
+            onClose));
     }
     template <class T = UIViewPop>
-    void ShowByKey(const std::string& key, engine::Delegate<void(T*)> onOpen = {}, OnPopUpCloseDelegate onClose = {},
-                   bool darkenBackground = true) {
-        Show<T>(PathOfKey(key), std::move(onOpen), std::move(onClose), darkenBackground);
+    void ShowByKey(const std::string& key, engine::Delegate<void(T*)> onOpen = {},
+                   const OnPopUpCloseDelegate& onClose = {}, bool darkenBackground = true) {
+        Show<T>(PathOfKey(key), std::move(onOpen), onClose, darkenBackground);
     }
 
     /// Opens the template of a key, as the game's panels do: its opening is logged as the key and " Open ".

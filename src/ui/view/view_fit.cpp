@@ -13,8 +13,9 @@ void CoverCanvas(engine::GameObject& picture, glm::vec2 pictureSize) {
     float s = std::max(canvas.x / pictureSize.x, canvas.y / pictureSize.y);
     picture.SetLocalScale({s, s, 1});
     const engine::Screen& screen = engine::Run::Current().screen;
-    picture.SetPosition(
-        {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), picture.position().z});
+    // On a whole pixel, as the screen's other conversions place it.
+    glm::ivec2 centre{screen.width / 2, screen.height / 2};
+    picture.SetPosition({static_cast<float>(centre.x), static_cast<float>(centre.y), picture.position().z});
 }
 
 void FitTitlePlate(engine::GameObject& plate, const engine::Text& title) {
