@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "games/ladder/tap_ladder_fixture.h"
 #include "screens/level/level_manager.h"
 #include "screens/skin/skin_data.h"
+#include "ui/widgets/ui_image.h"
 
 namespace ladder::testing {
 namespace {
@@ -213,6 +215,41 @@ TEST(TapLadderPanels, BeforeTheReviewEndsTheFailHasNoReviveAndCoversMostOfTheCan
         EXPECT_NEAR(fail[0]["rect"][2].get<float>(), each.share * static_cast<float>(each.width), 1) << each.width;
         EXPECT_NEAR(fail[0]["rect"][3].get<float>(), each.share * static_cast<float>(each.height), 1) << each.width;
         EXPECT_THROW(game.app.Click("UIGameFail.OnClickBtnRevive"), std::exception);
+    }
+}
+
+TEST(TapLadderPanels, EveryPartOfTheFailLiesInsideItsCardOnLongPhonesBothWays) {
+    struct Case {
+        int width, height;
+        const char* locale;
+    };
+    for (const Case& each :
+         {Case{2340, 1080, "zh_CN"}, Case{2340, 1080, "en_US"}, Case{1080, 2340, "zh_CN"}, Case{1080, 2340, "en_US"}}) {
+        SCOPED_TRACE(std::to_string(each.width) + "x" + std::to_string(each.height) + " " + each.locale);
+        RungOverlay gaps(RungOverlay::Kind::Gaps);
+        AppRunOptions options = TapLadderGame::On(gaps, each.width, each.height);
+        options.locale = each.locale;
+        TapLadderGame game(std::move(options));
+        game.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 1);
+        PlayToAFail(game);
+        UIGameFail* fail = game.run().scene.FindObjectOfType<UIGameFail>();
+        ASSERT_TRUE(fail && fail->imageBg);
+        engine::GameObject& card = fail->imageBg->object();
+        const engine::Rect box = card.worldRect();
+        constexpr float kSlack = 1;
+        int checked = 0;
+        card.Walk(
+            [&](engine::GameObject& part) {
+                if (&part == &card || !part.isRect()) return;
+                const engine::Rect r = part.worldRect();
+                ++checked;
+                EXPECT_GE(r.x, box.x - kSlack) << part.name;
+                EXPECT_GE(r.y, box.y - kSlack) << part.name;
+                EXPECT_LE(r.x + r.width, box.x + box.width + kSlack) << part.name;
+                EXPECT_LE(r.y + r.height, box.y + box.height + kSlack) << part.name;
+            },
+            false);
+        EXPECT_GT(checked, 10) << "the title, picture, results and both buttons";
     }
 }
 
