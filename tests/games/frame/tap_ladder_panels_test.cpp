@@ -116,6 +116,17 @@ TEST(TapLadderPanels, TheControlBarComesBackWhenGesturesAreTakenBack) {
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
+TEST(TapLadderPanels, ADoubleTapOnControlsOpensOneOptionPopUpThatOneBackCloses) {
+    TapLadderGame game;
+    game.app.Click("UIReady.OnClickBtnOption");
+    EXPECT_THROW(game.app.Click("UIReady.OnClickBtnOption"), std::runtime_error) << "covered from the first tap";
+    game.app.Wait(1);
+    EXPECT_EQ(game.app.Find("UIPopMenuGameOption").size(), 1u);
+    game.app.Key("escape");
+    game.app.Wait(1);
+    EXPECT_TRUE(game.app.Find("UIPopMenuGameOption").empty());
+}
+
 TEST(TapLadderPanels, TheInfoButtonLeadsToTheGestureGuide) {
     TapLadderGame game;
     OpenOption(game);
