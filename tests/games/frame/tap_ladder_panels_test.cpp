@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "app/config/app_gate.h"
+#include "engine/canvas/text.h"
 #include "engine/render/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text_layout.h"
 #include "games/frame/game_data.h"
 #include "games/frame/ui_game_finish_pop.h"
 #include "games/frame/ui_game_ladder.h"
@@ -80,6 +82,21 @@ TEST(TapLadderPanels, TheReadyPanelShowsTheBestAndTheFirstClimbShowsTheScore) {
     EXPECT_THAT(game.app.Texts(), Contains("Steps " + std::to_string(GameData::main().stepPassed)));
     EXPECT_THAT(game.app.Texts(), Contains(std::to_string(GameData::main().score)));
     EXPECT_EQ(game.app.Stats()["errors"], 0);
+}
+
+TEST(TapLadderPanels, TheHandsAndControlsLabelsShareOneSizeThoughOneWordIsLonger) {
+    for (const char* locale : {"ru_RU", "en_US"}) {
+        SCOPED_TRACE(locale);
+        TapLadderGame game({.editions = {TapLadderGame::kEdition}, .width = 480, .height = 800, .locale = locale});
+        UIReady* ready = game.run().scene.FindObjectOfType<UIReady>();
+        ASSERT_TRUE(ready);
+        engine::GameObject* hands = ready->object().Find("Buttons/BtnSkin/Title");
+        engine::GameObject* controls = ready->object().Find("Buttons/BtnOption/Title");
+        ASSERT_TRUE(hands && controls);
+        float handsSize = hands->GetComponent<engine::Text>()->Layout().fontSize;
+        EXPECT_FLOAT_EQ(handsSize, controls->GetComponent<engine::Text>()->Layout().fontSize);
+        EXPECT_GT(handsSize, 24) << "held to the longer word, not to the smallest size";
+    }
 }
 
 TEST(TapLadderPanels, TheFirstSwapStartsTheGameAsTheFirstClimbDoes) {
