@@ -32,8 +32,12 @@ def open_hand(colour, cuff):
             f'<g fill="{colour}">{parts}</g>')
     crease = f'<path d="M-42 360Q0 384 44 356" fill="none" stroke="{line}" stroke-width="9" stroke-linecap="round"/>'
     glow = '<ellipse cx="-30" cy="320" rx="40" ry="28" fill="#FFFFFF" opacity="0.25"/>'
+    return f"{skin}{glow}{crease}{sleeve(cuff)}"
+
+
+def sleeve(cuff):
+    """The striped cuff under a hand, from y 408 to 498, as SVG."""
     stripes = "".join(f'<rect x="{x}" y="414" width="22" height="78" fill="#FFFFFF" opacity="0.35"/>'
                       for x in (-78, -22, 34))
-    sleeve = (f'<rect x="-112" y="408" width="224" height="90" rx="26" fill="{cuff}" stroke="{shade(cuff, 0.75)}" '
-              f'stroke-width="10"/>{stripes}')
-    return f"{skin}{glow}{crease}{sleeve}"
+    return (f'<rect x="-112" y="408" width="224" height="90" rx="26" fill="{cuff}" stroke="{shade(cuff, 0.75)}" '
+            f'stroke-width="10"/>{stripes}')

@@ -92,6 +92,22 @@ TEST_F(PopUps, OnlyTheTopTakesTouchesAndEveryCloseGoesToTheLatestCallback) {
     EXPECT_EQ(ui.CountNamed("Panel"), 0) << "panels fade out and go";
 }
 
+TEST_F(PopUps, ThePanelCoversTheScreenFromTheAskingAndEachPopUpComesRightOverItsOwn) {
+    TestPop* a = Open("Test/PopA");
+    ASSERT_TRUE(a);
+    manager.Show<TestPop>("Test/PopB");
+    EXPECT_THROW(ui.app->Click("TestPop.OnClickBtn", 0), std::runtime_error) << "a second tap before B has come";
+    EXPECT_EQ(a->clicks, 0);
+
+    // Two asked for in one frame: each opens over its own panel, not over the other's.
+    manager.Show<TestPop>("Test/PopA");
+    ui.app->Frame();
+    std::vector<TestPop*> pops = ui.All<TestPop>();
+    ASSERT_EQ(pops.size(), 3u);
+    for (TestPop* pop : pops) EXPECT_NE(PanelBehind(pop), nullptr) << pop->object().GetSiblingIndex();
+    EXPECT_EQ(manager.currentPopups.size(), 3u);
+}
+
 TEST_F(PopUps, APopUpWithAnAnimatorGoesWhenItsCloseHasPlayedAndClosesOnce) {
     Open("Test/PopA");
     TestPop* pop = Open("Test/PopAnimated");

@@ -6,6 +6,7 @@
 #include "games/climb/fit_in_parent.h"
 #include "games/climb/item_card.h"
 #include "games/climb/player_customize.h"
+#include "games/climb/same_text_size.h"
 #include "games/climb/shadow_text.h"
 #include "games/climb/shop_system.h"
 #include "games/climb/ui_functions.h"
@@ -13,6 +14,7 @@
 void RegisterClimbUiClasses(engine::Registry& registry) {
     registry.Add<ShadowText>("ShadowText");
     registry.Add<FitInParent>("FitInParent");
+    registry.Add<SameTextSize>("SameTextSize");
     registry.Add<AnimatorBoolReset>("AnimatorBoolReset");
     registry.Add<UIFunctions>("UIFunctions");
     registry.Add<ItemCard>("ItemCard");

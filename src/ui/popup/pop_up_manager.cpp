@@ -92,32 +92,44 @@ GameObject* PopUpManager::Layer() {
     return &created;
 }
 
-engine::Sequence PopUpManager::Open(std::string path, std::function<void(UIViewPop*)> opened,
-                                    OnPopUpCloseDelegate onClose) {
+void PopUpManager::StartOpen(std::string path, std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose) {
+    // The panel goes up at once, so that what it covers cannot be pressed again in the frame before the pop-up
+    // comes: a second tap would open a second pop-up over the first.
+    GameObject* canvas = Layer();
+    if (!canvas) {
+        Log::Error("PopUpManager: no main canvas to open '", path, "' on");
+        return;
+    }
+    GameObject& dim = CreatePanel(*canvas);
+    StartSequence(Open(std::move(path), engine::Ref<GameObject>(&dim), std::move(opened), std::move(onClose)));
+}
+
+engine::Sequence PopUpManager::Open(std::string path, engine::Ref<GameObject> waiting,
+                                    std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose) {
     co_await engine::NextFrame();
+    GameObject* dim = waiting.Get();
+    // Its panel gone meanwhile (with the pop-ups' canvas), the pop-up has nothing to open over.
+    if (!dim) co_return;
     auto prefab = PrefabCache::main().Load(path);
     if (!prefab) prefab = PrefabCache::main().LoadByKey(path);
     if (!prefab) {
         Log::Error("PopUpManager: no pop-up template at '", path, "', by path or by key");
+        Destroy(dim);
         co_return;
     }
-    GameObject* canvas = Layer();
-    if (!canvas) {
-        Log::Error("PopUpManager: no main canvas to open '", path, "' on");
-        co_return;
-    }
-    GameObject& dim = CreatePanel(*canvas);
-    GameObject& instance = prefab->Instantiate(canvas);
+    GameObject& instance = prefab->Instantiate(dim->parent());
+    // Right over its own panel, under any panel asked for in the same frame.
+    instance.SetSiblingIndex(dim->GetSiblingIndex() + 1);
     auto* pop = instance.GetComponent<UIViewPop>();
     if (!pop) {
         Log::Error(prefab->file(), ": a pop-up's root needs a UIViewPop");
         Destroy(&instance);
-        Destroy(&dim);
+        Destroy(dim);
         co_return;
     }
-    currentPanels.emplace_back(&dim);
-    panel = engine::Ref<GameObject>(&dim);
-    dim.GetComponent<PopUpPanel>()->Fade(kPanelAlphaEnd, false);
+    currentPanels.emplace_back(dim);
+    panel = engine::Ref<GameObject>(dim);
+    dim->GetComponent<PopUpPanel>()->Fade(kPanelAlphaEnd, false);
     UIRoot::ListPopup().emplace_back(pop);
     if (opened) opened(pop);
     _onClose = std::move(onClose);

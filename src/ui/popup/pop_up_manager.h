@@ -1,9 +1,10 @@
 #pragma once
-/// Opens pop-ups one frame after they are asked for, each over a dimming panel of its own, and keeps both in
-/// stacks; closing always takes the top one. Pop-ups open on a canvas of their own that is drawn, hit and asked for
-/// the back key above every screen's canvas (a game may put its own canvas over the main one), and is scaled as
-/// the main canvas is, so a pop-up always shows over the screen it was opened from. It also keeps the root scene's list
-/// of open pop-ups, which the root lays out and refreshes on a language change. It lives on the root scene object.
+/// Opens pop-ups one frame after they are asked for, each over a dimming panel of its own that covers the screen
+/// from the moment of asking, and keeps both in stacks; closing always takes the top one. Pop-ups open on a canvas
+/// of their own that is drawn, hit and asked for the back key above every screen's canvas (a game may put its own
+/// canvas over the main one), and is scaled as the main canvas is, so a pop-up always shows over the screen it was
+/// opened from. It also keeps the root scene's list of open pop-ups, which the root lays out and refreshes on a
+/// language change. It lives on the root scene object.
 ///
 /// Not the pop-ups themselves (ui_view_pop.h). There is one close-callback slot: the callback of the latest `Show`
 /// hears of every close until another `Show` replaces it.
@@ -55,12 +56,12 @@ public:
     void Show(const std::string& path, engine::Delegate<void(T*)> onOpen = {}, const OnPopUpCloseDelegate& onClose = {},
               bool darkenBackground = true) {
         (void)darkenBackground;
-        StartSequence(Open(
+        StartOpen(
             path,
             [onOpen](UIViewPop* pop) {
                 if (T* wanted = pop->object().GetComponent<T>(); wanted && onOpen) onOpen(wanted);
             },
-            onClose));
+            onClose);
     }
     template <class T = UIViewPop>
     void ShowByKey(const std::string& key, engine::Delegate<void(T*)> onOpen = {},
@@ -82,7 +83,10 @@ public:
 
 private:
     static std::string PathOfKey(const std::string& key);
-    engine::Sequence Open(std::string path, std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose);
+    /// Puts up the panel now and opens the template over it on the next frame.
+    void StartOpen(std::string path, std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose);
+    engine::Sequence Open(std::string path, engine::Ref<engine::GameObject> waiting,
+                          std::function<void(UIViewPop*)> opened, OnPopUpCloseDelegate onClose);
     engine::GameObject& CreatePanel(engine::GameObject& canvas);
     /// The pop-ups' canvas, made when the first pop-up opens.
     engine::GameObject* Layer();

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/config/app_gate.h"
+#include "engine/canvas/text.h"
 #include "engine/render/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text_layout.h"
 #include "games/frame/game_data.h"
 #include "games/frame/ui_game_finish_pop.h"
 #include "games/frame/ui_game_ladder.h"
@@ -19,6 +22,7 @@
 #include "games/ladder/tap_ladder_fixture.h"
 #include "screens/level/level_manager.h"
 #include "screens/skin/skin_data.h"
+#include "ui/widgets/ui_image.h"
 
 namespace ladder::testing {
 namespace {
@@ -80,6 +84,21 @@ TEST(TapLadderPanels, TheReadyPanelShowsTheBestAndTheFirstClimbShowsTheScore) {
     EXPECT_EQ(game.app.Stats()["errors"], 0);
 }
 
+TEST(TapLadderPanels, TheHandsAndControlsLabelsShareOneSizeThoughOneWordIsLonger) {
+    for (const char* locale : {"ru_RU", "en_US"}) {
+        SCOPED_TRACE(locale);
+        TapLadderGame game({.editions = {TapLadderGame::kEdition}, .width = 480, .height = 800, .locale = locale});
+        UIReady* ready = game.run().scene.FindObjectOfType<UIReady>();
+        ASSERT_TRUE(ready);
+        engine::GameObject* hands = ready->object().Find("Buttons/BtnSkin/Title");
+        engine::GameObject* controls = ready->object().Find("Buttons/BtnOption/Title");
+        ASSERT_TRUE(hands && controls);
+        float handsSize = hands->GetComponent<engine::Text>()->Layout().fontSize;
+        EXPECT_FLOAT_EQ(handsSize, controls->GetComponent<engine::Text>()->Layout().fontSize);
+        EXPECT_GT(handsSize, 24) << "held to the longer word, not to the smallest size";
+    }
+}
+
 TEST(TapLadderPanels, TheFirstSwapStartsTheGameAsTheFirstClimbDoes) {
     RungOverlay full(RungOverlay::Kind::AllFull);
     TapLadderGame game(TapLadderGame::On(full));
@@ -112,6 +131,17 @@ TEST(TapLadderPanels, TheControlBarComesBackWhenGesturesAreTakenBack) {
     game.app.Wait(0.5);
     EXPECT_EQ(GameData::main().stepPassed, before + 1) << "the bar's button climbs";
     EXPECT_EQ(game.app.Stats()["errors"], 0);
+}
+
+TEST(TapLadderPanels, ADoubleTapOnControlsOpensOneOptionPopUpThatOneBackCloses) {
+    TapLadderGame game;
+    game.app.Click("UIReady.OnClickBtnOption");
+    EXPECT_THROW(game.app.Click("UIReady.OnClickBtnOption"), std::runtime_error) << "covered from the first tap";
+    game.app.Wait(1);
+    EXPECT_EQ(game.app.Find("UIPopMenuGameOption").size(), 1u);
+    game.app.Key("escape");
+    game.app.Wait(1);
+    EXPECT_TRUE(game.app.Find("UIPopMenuGameOption").empty());
 }
 
 TEST(TapLadderPanels, TheInfoButtonLeadsToTheGestureGuide) {
@@ -213,6 +243,41 @@ TEST(TapLadderPanels, BeforeTheReviewEndsTheFailHasNoReviveAndCoversMostOfTheCan
         EXPECT_NEAR(fail[0]["rect"][2].get<float>(), each.share * static_cast<float>(each.width), 1) << each.width;
         EXPECT_NEAR(fail[0]["rect"][3].get<float>(), each.share * static_cast<float>(each.height), 1) << each.width;
         EXPECT_THROW(game.app.Click("UIGameFail.OnClickBtnRevive"), std::exception);
+    }
+}
+
+TEST(TapLadderPanels, EveryPartOfTheFailLiesInsideItsCardOnLongPhonesBothWays) {
+    struct Case {
+        int width, height;
+        const char* locale;
+    };
+    for (const Case& each :
+         {Case{2340, 1080, "zh_CN"}, Case{2340, 1080, "en_US"}, Case{1080, 2340, "zh_CN"}, Case{1080, 2340, "en_US"}}) {
+        SCOPED_TRACE(std::to_string(each.width) + "x" + std::to_string(each.height) + " " + each.locale);
+        RungOverlay gaps(RungOverlay::Kind::Gaps);
+        AppRunOptions options = TapLadderGame::On(gaps, each.width, each.height);
+        options.locale = each.locale;
+        TapLadderGame game(std::move(options));
+        game.run().prefs().SetInt(AppGate::STRING_KEY_APP_CHECK_FINISHED, 1);
+        PlayToAFail(game);
+        UIGameFail* fail = game.run().scene.FindObjectOfType<UIGameFail>();
+        ASSERT_TRUE(fail && fail->imageBg);
+        engine::GameObject& card = fail->imageBg->object();
+        const engine::Rect box = card.worldRect();
+        constexpr float kSlack = 1;
+        int checked = 0;
+        card.Walk(
+            [&](engine::GameObject& part) {
+                if (&part == &card || !part.isRect()) return;
+                const engine::Rect r = part.worldRect();
+                ++checked;
+                EXPECT_GE(r.x, box.x - kSlack) << part.name;
+                EXPECT_GE(r.y, box.y - kSlack) << part.name;
+                EXPECT_LE(r.x + r.width, box.x + box.width + kSlack) << part.name;
+                EXPECT_LE(r.y + r.height, box.y + box.height + kSlack) << part.name;
+            },
+            false);
+        EXPECT_GT(checked, 10) << "the title, picture, results and both buttons";
     }
 }
 

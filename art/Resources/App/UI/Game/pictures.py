@@ -8,7 +8,7 @@ hand still holds on while the other slips off with a whoosh and a few stars, a c
 
 import math
 
-from handskins import TONES, open_hand
+from handskins import TONES, open_hand, shade, sleeve
 
 WHITE, INK, WOOD, WOOD_LINE, MAIN = "#FFFFFF", "#24324A", "#C98A4B", "#A06A36", "#F88816"
 SKY_TOP, SKY_LOW = "#3E9BF0", "#CDEFFF"
@@ -50,10 +50,27 @@ def ladder():
     return sky, body
 
 
-def hand_at(x, y, cuff, scale=0.42, mirror=False):
+def grip_hand(colour, cuff):
+    """A fist closed round a rung at y 330, drawn as open_hand is: four curled fingers over the rung's front, the
+    thumb folded across them and the palm below, on the same striped cuff."""
+    line = shade(colour, 0.72)
+    palm = '<rect x="-100" y="300" width="200" height="140" rx="60"/>'
+    fingers = "".join(f'<rect x="{x - 24}" y="{y}" width="48" height="92" rx="24"/>'
+                      for x, y in ((-72, 282), (-24, 272), (24, 274), (72, 286)))
+    thumb = '<rect x="-118" y="338" width="120" height="48" rx="24" transform="rotate(-8 -58 362)"/>'
+    skin = (f'<g fill="{colour}" stroke="{line}" stroke-width="14" stroke-linejoin="round">{palm}{fingers}</g>'
+            f'<g fill="{colour}">{palm}{fingers}</g>'
+            f'<g fill="{colour}" stroke="{line}" stroke-width="12" stroke-linejoin="round">{thumb}</g>')
+    knuckles = "".join(f'<path d="M{x - 12} 318Q{x} 326 {x + 12} 318" fill="none" stroke="{line}" stroke-width="8" '
+                       'stroke-linecap="round"/>' for x in (-72, -24, 24, 72))
+    return f"{skin}{knuckles}{sleeve(cuff)}"
+
+
+def hand_at(x, y, cuff, scale=0.42, mirror=False, grip=False):
     flip = f"scale({-scale} {scale})" if mirror else f"scale({scale})"
+    drawn = grip_hand(SKIN, cuff) if grip else open_hand(SKIN, cuff)
     # The hand's grip (the palm's middle) on the point, its cuff running down below it.
-    return f'<g transform="translate({x} {y}) {flip} translate(0 -330)">{open_hand(SKIN, cuff)}</g>'
+    return f'<g transform="translate({x} {y}) {flip} translate(0 -330)">{drawn}</g>'
 
 
 def arrow(path, head):
@@ -94,7 +111,7 @@ def star(x, y, size, turn):
 
 
 def fail_slip():
-    holding = hand_at(RAILS[1] - 40, 51 + RUNG_STEP, CUFF_LEFT)
+    holding = hand_at(RAILS[1] - 40, 51 + RUNG_STEP, CUFF_LEFT, grip=True)
     slipping = f'<g transform="rotate(-28 {RAILS[0] + 20} 330)">{hand_at(RAILS[0] + 20, 330, CUFF_RIGHT, mirror=True)}</g>'
     whoosh = "".join(f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="12" stroke-linecap="round" '
                      'opacity="0.9"/>' for d in ("M92 176V226", "M204 150V214", "M252 184V226"))
