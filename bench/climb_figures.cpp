@@ -184,6 +184,10 @@ std::vector<Figure> ClimbFigures(const Floor& floor) {
         // Software GL draws a 1080x1920 frame slowly: a few seconds each side of the restart show its frames.
         constexpr double kSteppedSeconds = 5, kDrawnSeconds = 3;
         ClimbTimed(game, kSteppedSeconds, 0, times);
+        // The process's first drawing makes the GL objects and sends every picture and mesh: a player meets that
+        // on the way to the home screen, which the start figure holds, not in the climb.
+        game.graphics.Draw();
+        game.graphics.Finish();
         ClimbTimed(game, kDrawnSeconds, 1, times);
         RestartTimed(game, times);
         ClimbTimed(game, kDrawnSeconds, 1, times);

@@ -117,7 +117,7 @@ struct Batch2D::Gpu {
 };
 
 Batch2D::Batch2D() : gpu(std::make_unique<Gpu>()) {
-    vertices.reserve(size_t{kMaxQuads} * 4 * kFloatsPerVertex);
+    upload.reserve(size_t{kMaxQuads} * 4 * kFloatsPerVertex);
 }
 
 Batch2D::~Batch2D() = default;
@@ -126,8 +126,7 @@ void Batch2D::Begin(RenderTarget& target) {
     drawCalls = 0;
     quadCount = 0;
     pending = 0;
-    vertices.clear();
-    batchTexture = nullptr;
+    runCount = 0;
     targetSize = {static_cast<float>(target.Width()), static_cast<float>(target.Height())};
     drawing = target.BindForDrawing();
     if (!drawing) return;
@@ -145,10 +144,44 @@ void Batch2D::Add(const Quad2D& quad, const Texture* texture, const ScreenRect* 
     Add(std::span<const Quad2D>(&quad, 1), texture, clip);
 }
 
+namespace {
+
+glm::vec4 Extent(const Quad2D& quad, const float (&clipBox)[4]) {
+    glm::vec4 extent{quad.corners[0].position, quad.corners[0].position};
+    for (const Vertex2D& v : quad.corners) {
+        extent = {std::min(extent.x, v.position.x), std::min(extent.y, v.position.y), std::max(extent.z, v.position.x),
+                  std::max(extent.w, v.position.y)};
+    }
+    return {std::max(extent.x, clipBox[0]), std::max(extent.y, clipBox[1]), std::min(extent.z, clipBox[2]),
+            std::min(extent.w, clipBox[3])};
+}
+
+/// Areas that share pixels; edges that only touch do not.
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+}  // namespace
+
+Batch2D::Run& Batch2D::RunFor(const Texture* texture, glm::vec4 extent) {
+    for (size_t index = runCount; index-- > 0;) {
+        Run& run = runs[index];
+        if (run.texture == texture) return run;
+        if (!Overlap(run.bounds, extent)) continue;
+        bool covers = std::any_of(run.extents.begin(), run.extents.end(),
+                                  [extent](glm::vec4 other) { return Overlap(other, extent); });
+        if (covers) break;  // drawn after the earlier runs, so the quad must come after this one
+    }
+    if (runCount == runs.size()) runs.emplace_back();
+    Run& run = runs[runCount++];
+    run.texture = texture;
+    run.vertices.clear();
+    run.extents.clear();
+    run.bounds = extent;
+    return run;
+}
+
 void Batch2D::Add(std::span<const Quad2D> quads, const Texture* texture, const ScreenRect* clip) {
-    if (quads.empty()) return;
-    if (texture != batchTexture) Flush();
-    batchTexture = texture;
     float clipBox[4] = {-kNoClip, -kNoClip, kNoClip, kNoClip};
     if (clip) {
         clipBox[0] = clip->x, clipBox[1] = clip->y;
@@ -156,12 +189,17 @@ void Batch2D::Add(std::span<const Quad2D> quads, const Texture* texture, const S
     }
     for (const Quad2D& quad : quads) {
         if (pending == kMaxQuads) Flush();
+        glm::vec4 extent = Extent(quad, clipBox);
+        Run& run = RunFor(texture, extent);
+        run.bounds = {std::min(run.bounds.x, extent.x), std::min(run.bounds.y, extent.y),
+                      std::max(run.bounds.z, extent.z), std::max(run.bounds.w, extent.w)};
+        run.extents.push_back(extent);
         for (const Vertex2D& v : quad.corners) {
             float packedColor = 0.0f;
             static_assert(sizeof(packedColor) == sizeof(v.color));
             std::memcpy(&packedColor, &v.color, sizeof(packedColor));
-            vertices.insert(vertices.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, packedColor, clipBox[0],
-                                             clipBox[1], clipBox[2], clipBox[3]});
+            run.vertices.insert(run.vertices.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, packedColor,
+                                                     clipBox[0], clipBox[1], clipBox[2], clipBox[3]});
         }
         ++pending;
         ++quadCount;
@@ -171,20 +209,31 @@ void Batch2D::Add(std::span<const Quad2D> quads, const Texture* texture, const S
 void Batch2D::Flush() {
     if (pending == 0) return;
     if (drawing && gpu->program) {
+        upload.clear();
+        for (size_t index = 0; index < runCount; ++index) {
+            upload.insert(upload.end(), runs[index].vertices.begin(), runs[index].vertices.end());
+        }
         glUseProgram(gpu->program);
         glUniform2f(gpu->targetSizeLocation, targetSize.x, targetSize.y);
-        (batchTexture ? batchTexture : &gpu->white)->Bind(0);
         glBindVertexArray(gpu->vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);
-        auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(float));
+        auto bytes = static_cast<GLsizeiptr>(upload.size() * sizeof(float));
         glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // a fresh store: no wait on the last draw
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
-        glDrawElements(GL_TRIANGLES, pending * 6, GL_UNSIGNED_SHORT, nullptr);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, upload.data());
+        size_t firstQuad = 0;
+        for (size_t index = 0; index < runCount; ++index) {
+            const Run& run = runs[index];
+            (run.texture ? run.texture : &gpu->white)->Bind(0);
+            auto count = static_cast<GLsizei>(run.extents.size() * 6);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint16_t)));
+            firstQuad += run.extents.size();
+        }
         glBindVertexArray(0);
     }
-    ++drawCalls;
+    drawCalls += static_cast<int>(runCount);
     pending = 0;
-    vertices.clear();
+    runCount = 0;
 }
 
 void Batch2D::End() {

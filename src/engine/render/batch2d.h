@@ -1,8 +1,10 @@
 #pragma once
 /// The UI canvas's drawing: quads in screen pixels (bottom-left origin) with uv, colour, texture and clipping.
-/// Consecutive quads with the same texture share one draw call; clipping is done per pixel in the shader, so quads
-/// with different clip rectangles still batch. Alpha textures (glyphs) sample as white with alpha and take the
-/// vertex colour. Also the geometry of simple, nine-sliced and filled images. Not 3D: see renderer.h.
+/// Quads with the same texture share one draw call: a quad joins the last run of its texture when nothing added
+/// after that run overlaps it, so the picture is the same as drawing each quad in order. Clipping is done per pixel
+/// in the shader, so quads with different clip rectangles still batch. Alpha textures (glyphs) sample as white with
+/// alpha and take the vertex colour. Also the geometry of simple, nine-sliced and filled images. Not 3D: see
+/// renderer.h.
 ///
 ///     std::vector<Quad2D> quads;
 ///     AppendSlicedImage(quads, {40, 40, 400, 120}, {64, 64}, {0, 0, 1, 1}, {20, 20, 20, 20}, 1.0f, ToColor8(ink));
@@ -76,11 +78,20 @@ public:
 
 private:
     struct Gpu;
+    /// Quads of one texture that draw together, with each quad's extent (min x, min y, max x, max y), clip applied.
+    struct Run {
+        const Texture* texture = nullptr;
+        std::vector<float> vertices;
+        std::vector<glm::vec4> extents;
+        glm::vec4 bounds{0.0f};
+    };
+    Run& RunFor(const Texture* texture, glm::vec4 extent);
     void Flush();
 
     std::unique_ptr<Gpu> gpu;
-    std::vector<float> vertices;
-    const Texture* batchTexture = nullptr;
+    std::vector<Run> runs;  // the first runCount are in use; the rest keep their storage for the next frame
+    size_t runCount = 0;
+    std::vector<float> upload;
     int pending = 0;
     int drawCalls = 0;
     int quadCount = 0;

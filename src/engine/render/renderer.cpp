@@ -36,6 +36,7 @@ glm::mat4 ViewMatrix(glm::vec3 position, glm::quat rotation) {
 namespace {
 
 constexpr int kMaxWorldQuads = 8192;
+constexpr int kMaxInstances = 64;  // the Instances block's length in the mesh shader
 constexpr int kOutlineStencilValues = 255;
 
 struct QuadVertex {
@@ -47,7 +48,8 @@ struct QuadVertex {
 /// Uniform locations of one program, looked up once.
 struct Uniforms {
     unsigned program = 0;
-    int model = -1, normalMatrix = -1, viewProjection = -1, mainTexST = -1, skinned = -1, outlineWidth = -1;
+    int model = -1, normalMatrix = -1, viewProjection = -1, mainTexST = -1, skinned = -1, instanced = -1;
+    int outlineWidth = -1;
     int mode = -1, color = -1, mainTex = -1, emission = -1, glossiness = -1, rimStrength = -1;
     int lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, rimColor = -1, rimPower = -1;
     int cameraPos = -1, fogColor = -1, fogRange = -1, fog = -1, additive = -1;
@@ -57,7 +59,8 @@ struct Uniforms {
         program = id;
         auto at = [id](const char* name) { return glGetUniformLocation(id, name); };
         model = at("uModel"), normalMatrix = at("uNormalMatrix"), viewProjection = at("uViewProjection");
-        mainTexST = at("uMainTexST"), skinned = at("uSkinned"), outlineWidth = at("uOutlineWidth");
+        mainTexST = at("uMainTexST"), skinned = at("uSkinned"), instanced = at("uInstanced");
+        outlineWidth = at("uOutlineWidth");
         mode = at("uMode"), color = at("uColor"), mainTex = at("uMainTex"), emission = at("uEmission");
         glossiness = at("uGlossiness"), rimStrength = at("uRimStrength"), lightDir = at("uLightDir");
         lightColor = at("uLightColor"), ambientSky = at("uAmbientSky"), ambientGround = at("uAmbientGround");
@@ -124,7 +127,7 @@ struct Renderer::Gpu {
     uint64_t context = 0;
     bool ready = false;
     Uniforms mesh, quad, sky;
-    unsigned jointBuffer = 0, quadVao = 0, quadVertices = 0, quadIndices = 0, emptyVao = 0;
+    unsigned jointBuffer = 0, instanceBuffer = 0, quadVao = 0, quadVertices = 0, quadIndices = 0, emptyVao = 0;
     Texture white = Texture::White();
     Material defaultMaterial;
 
@@ -137,9 +140,14 @@ struct Renderer::Gpu {
         if (!ready) return;
         unsigned block = glGetUniformBlockIndex(mesh.program, "Joints");
         if (block != GL_INVALID_INDEX) glUniformBlockBinding(mesh.program, block, 0);
+        block = glGetUniformBlockIndex(mesh.program, "Instances");
+        if (block != GL_INVALID_INDEX) glUniformBlockBinding(mesh.program, block, 1);
         glGenBuffers(1, &jointBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, jointBuffer);
         glBufferData(GL_UNIFORM_BUFFER, kMaxJoints * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
+        glGenBuffers(1, &instanceBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, instanceBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, kMaxInstances * sizeof(glm::mat4), nullptr, GL_DYNAMIC_DRAW);
         glGenVertexArrays(1, &emptyVao);
         CreateQuadBuffers();
     }
@@ -176,6 +184,7 @@ struct Renderer::Gpu {
         glDeleteProgram(quad.program);
         glDeleteProgram(sky.program);
         glDeleteBuffers(1, &jointBuffer);
+        glDeleteBuffers(1, &instanceBuffer);
         glDeleteBuffers(1, &quadVertices);
         glDeleteBuffers(1, &quadIndices);
         glDeleteVertexArrays(1, &quadVao);
@@ -201,6 +210,7 @@ struct Renderer::Pass {
     int nextStencil = 0;
     std::vector<std::pair<int, int>> groupStencils;  // outline group, stencil value
     std::vector<std::pair<int, int>> hulls;  // item, stencil value: opaque outlines drawn after all opaque bodies
+    std::vector<glm::mat4> instanceModels;
 
     Pass(Renderer::Gpu& g, RenderStats& s, const RenderFrame& f, const CameraView& c)
         : gpu(g), stats(s), frame(f), camera(c), viewProjection(c.projection * c.view), frustum(viewProjection) {
@@ -217,15 +227,16 @@ struct Renderer::Pass {
     void Run(RenderTarget& target) {
         Begin(target);
         Gather();
-        std::stable_sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) {
+        std::stable_sort(opaque.begin(), opaque.end(), [this](const Entry& a, const Entry& b) {
             if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
-            return std::less<const void*>()(a.stateKey, b.stateKey);
+            if (a.stateKey != b.stateKey) return std::less<const void*>()(a.stateKey, b.stateKey);
+            return std::less<const Mesh*>()(frame.items[a.index].mesh, frame.items[b.index].mesh);
         });
         std::stable_sort(blended.begin(), blended.end(), [](const Entry& a, const Entry& b) {
             if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
             return a.depth > b.depth;
         });
-        for (const Entry& e : opaque) DrawMeshEntry(e);
+        DrawOpaque();
         for (auto [item, stencil] : hulls) DrawOutline(frame.items[item], stencil);
         for (const Entry& e : blended) {
             if (e.kind == EntryKind::Mesh) {
@@ -383,6 +394,71 @@ struct Renderer::Pass {
         return true;
     }
 
+    /// Copies of one mesh in one material (the rungs of a ladder) go in one instanced draw.
+    void DrawOpaque() {
+        for (size_t first = 0; first < opaque.size();) {
+            size_t end = first + 1;
+            while (end < opaque.size() && end - first < kMaxInstances && Instanceable(opaque[first], opaque[end])) {
+                ++end;
+            }
+            if (end - first == 1) {
+                DrawMeshEntry(opaque[first]);
+            } else {
+                DrawInstances(std::span<const Entry>(opaque).subspan(first, end - first));
+            }
+            first = end;
+        }
+    }
+
+    bool Plain(const DrawItem& item) const {
+        return !item.outline && (item.joints.empty() || !item.mesh->Data().Skinned());
+    }
+
+    bool Instanceable(const Entry& a, const Entry& b) const {
+        const DrawItem& one = frame.items[a.index];
+        const DrawItem& other = frame.items[b.index];
+        auto mirrored = [](const DrawItem& item) { return glm::determinant(glm::mat3(item.model)) < 0; };
+        return a.stateKey == b.stateKey && one.mesh == other.mesh && Plain(one) && Plain(other) &&
+               mirrored(one) == mirrored(other);
+    }
+
+    void DrawInstances(std::span<const Entry> entries) {
+        const DrawItem& first = frame.items[entries.front().index];
+        if (!first.mesh->Bind()) return;
+        const Uniforms& u = gpu.mesh;
+        glUseProgram(u.program);
+        glFrontFace(glm::determinant(glm::mat3(first.model)) < 0 ? GL_CCW : GL_CW);
+        instanceModels.clear();
+        for (const Entry& e : entries) instanceModels.push_back(frame.items[e.index].model);
+        glBindBuffer(GL_UNIFORM_BUFFER, gpu.instanceBuffer);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(instanceModels.size() * sizeof(glm::mat4)),
+                        instanceModels.data());
+        glBindBufferBase(GL_UNIFORM_BUFFER, 1, gpu.instanceBuffer);
+        glUniform1i(u.skinned, 0);
+        glUniform1i(u.instanced, 1);
+        const Material& material = *static_cast<const Material*>(entries.front().stateKey);
+        SetMaterial(material);
+        SetBlend(material.blend);
+        glDepthMask(GL_TRUE);
+        SetFaces(material);
+        glUniform1f(u.outlineWidth, 0.0f);
+        int indexCount = first.mesh->IndexCount();
+        auto count = static_cast<GLsizei>(entries.size());
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(indexCount / 3) * count;
+        glUniform1i(u.instanced, 0);
+    }
+
+    void SetFaces(const Material& material) {
+        if (material.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+    }
+
     void DrawMeshEntry(const Entry& e) {
         const DrawItem& item = frame.items[e.index];
         const Material& material = *static_cast<const Material*>(e.stateKey);
@@ -392,12 +468,7 @@ struct Renderer::Pass {
         bool transparent = material.Transparent();
         SetBlend(material.blend);
         glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-        if (material.doubleSided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-        }
+        SetFaces(material);
         int stencil = item.outline ? StencilFor(item.outline->group) : 0;
         if (item.outline) {
             glEnable(GL_STENCIL_TEST);
@@ -588,6 +659,9 @@ void Renderer::Render(RenderTarget& target, const RenderFrame& frame) {
     glVertexAttrib4f(5, 1.0f, 0.0f, 0.0f, 0.0f);
     glFrontFace(GL_CW);
     glDisable(GL_STENCIL_TEST);
+    // The mesh shader's blocks always have a store behind them, also when nothing is skinned or instanced.
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, gpu->jointBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 1, gpu->instanceBuffer);
     for (const CameraView& camera : frame.cameras) {
         Pass pass(*gpu, stats, frame, camera);
         pass.Run(target);

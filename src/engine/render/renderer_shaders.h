@@ -29,8 +29,10 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uMainTexST;
 uniform bool uSkinned;
+uniform bool uInstanced;
 uniform float uOutlineWidth;
 layout(std140) uniform Joints { mat4 uJoints[64]; };
+layout(std140) uniform Instances { mat4 uInstanceModels[64]; };
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -46,8 +48,14 @@ void main() {
         position = skin * position;
         normal = mat3(skin) * normal;
     }
-    vec4 world = uModel * position;
-    vec3 n = normalize(uNormalMatrix * normal);
+    mat4 model = uModel;
+    mat3 normalMatrix = uNormalMatrix;
+    if (uInstanced) {
+        model = uInstanceModels[gl_InstanceID];
+        normalMatrix = transpose(inverse(mat3(model)));
+    }
+    vec4 world = model * position;
+    vec3 n = normalize(normalMatrix * normal);
     world.xyz += n * uOutlineWidth;
     vWorld = world.xyz;
     vNormal = n;

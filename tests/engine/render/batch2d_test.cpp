@@ -35,7 +35,28 @@ TEST_F(Batch2DTest, SameTextureQuadsShareOneDrawCall) {
     batch.Add(Quad2D::FromRect({0, 0, 5, 5}), &b);
     batch.Add(Quad2D::FromRect({0, 0, 5, 5}), &a);
     batch.End();
-    EXPECT_EQ(batch.DrawCalls(), 3) << "a texture change ends a batch";
+    EXPECT_EQ(batch.DrawCalls(), 3) << "a quad over another texture's waits for it";
+}
+
+TEST_F(Batch2DTest, AQuadJoinsItsTexturesRunWhenNothingBetweenCoversIt) {
+    Texture green(Bitmap{1, 1, {0, 255, 0, 255}});
+    Texture blue(Bitmap{1, 1, {0, 0, 255, 255}});
+    batch.Begin(target);
+    batch.Add(Quad2D::FromRect({0, 0, 20, 20}), &green);
+    batch.Add(Quad2D::FromRect({20, 0, 20, 20}), &blue);   // touches the first, shares no pixel
+    batch.Add(Quad2D::FromRect({40, 0, 20, 20}), &green);  // joins the first run
+    batch.Add(Quad2D::FromRect({30, 30, 30, 30}), &blue);  // joins the second
+    ScreenRect clip{0, 0, 64, 20};
+    batch.Add(Quad2D::FromRect({10, 10, 20, 40}), &green, &clip);  // over the blue one: a run after it
+    batch.Add(Quad2D::FromRect({25, 10, 10, 40}), &blue);          // over that: a run of its own
+    batch.End();
+    EXPECT_EQ(batch.DrawCalls(), 4);
+    Bitmap image = target.ReadPixels();
+    EXPECT_EQ(PixelAt(image, 50, 5), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(PixelAt(image, 50, 40), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(image, 22, 15), glm::ivec4(0, 255, 0, 255)) << "the later green quad lies over the blue one";
+    EXPECT_EQ(PixelAt(image, 28, 15), glm::ivec4(0, 0, 255, 255)) << "and the last blue quad over it";
+    EXPECT_EQ(PixelAt(image, 15, 30).a, 0) << "the clip keeps the green quad below 20";
 }
 
 TEST_F(Batch2DTest, ClipRectangleCutsAQuadAndPixelsStartAtTheBottomLeft) {

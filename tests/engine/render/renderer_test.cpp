@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh.h"
@@ -138,6 +140,33 @@ TEST_F(RendererTest, CullingDropsWhatTheCameraCannotSee) {
     posed.items.push_back({.mesh = &skinned, .material = &white, .joints = std::span(&farAway, 1)});
     Draw(posed);
     EXPECT_EQ(renderer.Stats().itemsCulled, 1);
+}
+
+TEST_F(RendererTest, CopiesOfOneMeshDrawInOneCallAndLookAsIfDrawnAlone) {
+    auto at = [](float x, float y, float mirror = 1) {
+        return glm::scale(glm::translate(glm::mat4(1), {x, y, 0}), {0.5f * mirror, 0.5f, 0.5f});
+    };
+    auto near = [](glm::ivec4 a, glm::ivec4 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec4(2))); };
+    RenderFrame alone;
+    alone.cameras.push_back(FrontCamera());
+    alone.items.push_back({.mesh = &sphere, .material = &white, .model = at(1.3f, 0)});
+    Bitmap lone = Draw(alone);
+    ASSERT_EQ(renderer.Stats().drawCalls, 1);
+
+    RenderFrame copies;
+    copies.cameras.push_back(FrontCamera());
+    for (float x : {-1.3f, 0.0f, 1.3f})
+        copies.items.push_back({.mesh = &sphere, .material = &white, .model = at(x, 0)});
+    copies.items.push_back({.mesh = &sphere, .material = &white, .model = at(0, 1.3f, -1)});  // mirrored: its own call
+    copies.items.push_back({.mesh = &sphere, .material = &white, .model = at(0, -1.3f), .outline = Outline{}});
+    Bitmap image = Draw(copies);
+    EXPECT_EQ(renderer.Stats().drawCalls, 4) << "the three copies, the mirrored one, the outlined one and its line";
+    for (glm::ivec2 p : {glm::ivec2{78, 48}, {84, 52}, {72, 44}}) {
+        EXPECT_TRUE(near(PixelAt(image, p.x, p.y), PixelAt(lone, p.x, p.y))) << "lit as when alone at " << p.x;
+    }
+    for (glm::ivec2 p : {glm::ivec2{18, 48}, {48, 48}, {48, 78}, {48, 18}}) {
+        EXPECT_GT(Brightness(PixelAt(image, p.x, p.y)), 100) << "a sphere at " << p.x << "," << p.y;
+    }
 }
 
 TEST_F(RendererTest, BlendedItemsDrawBackToFrontAfterOpaqueOnes) {
