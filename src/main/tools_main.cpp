@@ -90,8 +90,7 @@ void QuietLibraries() {
 /// The log as it always reads, but on standard error as the program found it, also while the libraries are quieted.
 void ForwardLog() {
     engine::Log::SetSink([](engine::LogLevel level, const std::string& line) {
-        static constexpr const char* kLevels[] = {"debug", "info", "warning", "error"};
-        std::fprintf(JobErr(), "[%s] %s\n", kLevels[static_cast<int>(level)], line.c_str());
+        std::fprintf(JobErr(), "[%s] %s\n", engine::LogLevelName(level), line.c_str());
     });
 }
 

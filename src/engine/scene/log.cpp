@@ -15,7 +15,9 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
-const char* LevelName(LogLevel level) {
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug:
             return "debug";
@@ -28,7 +30,6 @@ const char* LevelName(LogLevel level) {
     }
     return "";
 }
-}  // namespace
 
 int64_t Log::ErrorCount() {
     return errorCount.load();
@@ -45,7 +46,7 @@ void Log::Write(LogLevel level, const std::string& line) {
     if (CurrentSink()) {
         CurrentSink()(level, line);
     } else {
-        std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
     }
 }
 

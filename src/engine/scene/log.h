@@ -15,6 +15,8 @@
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
+/// "debug", "info", "warning" or "error": the level as the log's lines name it.
+const char* LogLevelName(LogLevel level);
 
 class Log {
 public:
