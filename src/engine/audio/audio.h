@@ -1,6 +1,8 @@
 #pragma once
-/// Sound: clips decoded into memory from WAV, Ogg Vorbis or MP3 bytes, played on a fixed pool of mixer channels, one
-/// of which is kept for music. Not a sound designer's tool: no effects, panning or streaming from disk.
+/// Sound: clips from WAV, Ogg Vorbis or MP3 bytes, played on a fixed pool of mixer channels, one of which is kept for
+/// music. Short clips are decoded into memory; a long Ogg clip (a tune) keeps its encoded bytes and is decoded as it
+/// plays on the music channel, so a minute of music costs its file's size and no wait at load. Not a sound designer's
+/// tool: no effects, panning or streaming from disk.
 ///
 ///     AudioDevice audio;                         // with no sound device it plays silently
 ///     AudioClipResult click = audio.LoadClip(bytes, "click.wav");
@@ -63,6 +65,7 @@ public:
         bool silent = false;      // play silently even when a sound device is there
         int effectChannels = 16;  // one-shot sounds at once; the oldest is cut off for a new one
         int frequency = 44100;
+        float streamFrom = 8;  // seconds: an Ogg clip this long or longer plays from its encoded bytes
     };
 
     AudioDevice();
@@ -121,6 +124,10 @@ private:
 
     bool Open(bool forceSilent);
     bool OpenMixer(const char* driver);
+    AudioClipResult LoadStream(std::span<const uint8_t> bytes, const std::string& name);
+    bool Decoded(AudioClip& clip);
+    bool Streaming(int channel) const;
+    void ResumeChannel(int channel);
     bool Usable(const std::shared_ptr<AudioClip>& clip) const;
     bool Current(Voice voice) const;
     Voice Begin(int channel, const std::shared_ptr<AudioClip>& clip, float volume, int loops);

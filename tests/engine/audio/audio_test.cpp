@@ -171,6 +171,46 @@ TEST(Audio, MutedVoicesKeepRunningAndComeBackAtOnce) {
     EXPECT_TRUE(audio.IsPaused(effect));
 }
 
+TEST(Audio, LongOggClipsPlayFromTheirEncodedBytes) {
+    AudioDevice audio({.streamFrom = 0.25f});
+    auto tune = audio.LoadClip(ReadFile("tone.ogg"), "tune.ogg");
+    ASSERT_TRUE(tune) << tune.error;
+    EXPECT_NEAR(tune.clip->Length(), 0.5f, 0.08f);
+    auto decoded = audio.LoadClip(Wav(2.0f), "loop.wav").clip;
+    ASSERT_TRUE(decoded);
+
+    // A streamed tune replaces decoded music on the music channel and answers every call as decoded music does.
+    auto before = audio.PlayMusic(decoded, 1.0f);
+    auto music = audio.PlayMusic(tune.clip, 0.5f);
+    EXPECT_FALSE(audio.IsPlaying(before));
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_NEAR(audio.HeardVolume(music), 0.5f, 0.01f);
+    audio.SetMusicMuted(true);
+    EXPECT_EQ(audio.HeardVolume(music), 0.0f);
+    audio.SetMusicMuted(false);
+    audio.Pause(music);
+    EXPECT_TRUE(audio.IsPaused(music));
+    audio.Resume(music);
+    audio.PauseAll();
+    EXPECT_TRUE(audio.IsPaused(music));
+    audio.ResumeAll();
+    EXPECT_FALSE(audio.IsPaused(music));
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+
+    // Once through, it ends on its own; decoded music on the channel after it plays as before.
+    auto once = audio.PlayMusic(tune.clip, 1.0f, false);
+    EXPECT_TRUE(WaitUntil([&] { return !audio.IsPlaying(once); }));
+    auto after = audio.PlayMusic(decoded, 0.25f);
+    EXPECT_NEAR(audio.HeardVolume(after), 0.25f, 0.01f);
+
+    // Played as an effect, the tune is decoded then.
+    auto effect = audio.PlayEffect(tune.clip);
+    EXPECT_TRUE(audio.IsPlaying(effect));
+    EXPECT_EQ(audio.MusicStarted(), 4);
+    EXPECT_EQ(audio.EffectsStarted(), 1);
+}
+
 TEST(Audio, WithoutASoundDeviceTheGamePlaysSilently) {
     std::vector<std::string> lines;
     Log::SetSink([&](LogLevel level, const std::string& line) {
