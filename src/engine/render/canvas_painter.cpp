@@ -25,9 +25,11 @@ Quad2D ToQuad(const UiQuad& quad, bool flipV) {
 
 const Texture* GpuTexture(const Texture2D& texture) {
     auto& mutableTexture = const_cast<Texture2D&>(texture);
-    if (!mutableTexture.gpu || mutableTexture.gpuVersion != texture.version()) {
+    auto* current = static_cast<const Texture*>(mutableTexture.gpu.get());
+    // The picture keeps its own pixels, so the GPU copy lets go of its; a new context takes a new copy.
+    if (!current || mutableTexture.gpuVersion != texture.version() || !current->Sendable()) {
         TextureOptions options{texture.linearFilter ? TextureFilter::Linear : TextureFilter::Nearest,
-                               texture.repeat ? TextureWrap::Repeat : TextureWrap::Clamp, false};
+                               texture.repeat ? TextureWrap::Repeat : TextureWrap::Clamp, false, false};
         mutableTexture.gpu = std::make_shared<Texture>(texture.pixels, options);
         mutableTexture.gpuVersion = texture.version();
     }

@@ -86,6 +86,10 @@ void Texture::SetOptions(TextureOptions value) {
 }
 
 void Texture::CopyRows(int x, int y, int w, int h, const uint8_t* source, int sourceStride) {
+    if (pixels.empty()) {
+        Log::Error("Texture: changed after its pixels were let go; the change is not shown");
+        return;
+    }
     // Cut the rectangle to the texture; (x, y) counts from the top like the source rows.
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
@@ -135,7 +139,11 @@ void Texture::Upload() const {
         context = gpu::Current();
     }
     glBindTexture(GL_TEXTURE_2D, id);
-    if (fresh || dirty) {
+    if (pixels.empty()) {
+        // Let go after an upload: what is on the GPU is the whole picture; only asked-for mipmaps can be added.
+        if (dirty && options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        dirty = false;
+    } else if (fresh || dirty) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (format == TextureFormat::Rgba) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -149,6 +157,7 @@ void Texture::Upload() const {
         if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         dirty = false;
         optionsDirty = true;
+        if (!options.keepPixels) std::vector<uint8_t>().swap(pixels);
     } else if (changed[0] != changed[2]) {
         UploadChanged();
     }
@@ -177,8 +186,17 @@ void Texture::UploadChanged() const {
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+bool Texture::Sendable() const {
+    return !pixels.empty() || gpu::IsAlive(context);
+}
+
 void Texture::Bind(int unit) const {
     if (!gpu::Current()) return;
+    if (!Sendable()) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return;
+    }
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!gpu::IsAlive(context) || dirty || optionsDirty || changed[0] != changed[2]) {
         Upload();

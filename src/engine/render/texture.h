@@ -1,7 +1,9 @@
 #pragma once
 /// A picture on the GPU, for the 2D batch, materials, sprites and glyph atlases.
 /// It keeps its pixels in memory and uploads them when first drawn, so it can be made, changed and destroyed with
-/// no GL context at all, and it outlives the context safely. Not for render-to-texture: see render_target.h.
+/// no GL context at all, and it outlives the context safely. A picture that never changes may let go of its copy
+/// once it is on the GPU (`keepPixels = false`); it then cannot be changed, and a new context needs a new texture
+/// (`Sendable()` tells). Not for render-to-texture: see render_target.h.
 ///
 ///     Texture icon(image, {.filter = TextureFilter::Linear, .mipmaps = true});
 ///     Texture atlas = Texture::Alpha(1024, 1024);
@@ -27,6 +29,7 @@ struct TextureOptions {
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
     bool mipmaps = false;
+    bool keepPixels = true;  // false: the memory copy goes once the whole picture is on the GPU
 };
 
 class Texture {
@@ -58,6 +61,8 @@ public:
 
     /// For the render classes: uploads when needed and binds to a texture unit.
     void Bind(int unit) const;
+    /// Whether it can still be drawn in the current context: it has its pixels, or it is already there.
+    bool Sendable() const;
 
 private:
     Texture(int width, int height, TextureFormat format, TextureOptions options);
@@ -71,7 +76,7 @@ private:
     int height = 0;
     TextureFormat format = TextureFormat::Rgba;
     TextureOptions options;
-    std::vector<uint8_t> pixels;  // bottom row first, as GL takes them
+    mutable std::vector<uint8_t> pixels;  // bottom row first, as GL takes them; empty once let go
     mutable unsigned id = 0;
     mutable uint64_t context = 0;
     mutable bool dirty = true;  // the whole picture must be sent

@@ -5,6 +5,7 @@
 
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
+#include "engine/scene/log.h"
 #include "render_fixture.h"
 
 namespace engine::testing {
@@ -89,6 +90,26 @@ TEST_F(Batch2DTest, AlphaTexturesTakeTheVertexColourAndUpdatesShow) {
     EXPECT_EQ(PixelAt(second, 56, 8), glm::ivec4(0, 0, 255, 255));
     glm::vec4 uv = glyphs.UvOfPixels(0, 0, 2, 2);
     EXPECT_EQ(uv, glm::vec4(0, 0.5f, 0.5f, 1)) << "pixel rows from the top, uv from the bottom";
+}
+
+TEST_F(Batch2DTest, APictureThatLetsGoOfItsPixelsStillDrawsAndRefusesChanges) {
+    Texture picture(Bitmap{1, 1, {0, 255, 0, 255}}, {.keepPixels = false});
+    auto draw = [&] {
+        batch.Begin(target);
+        batch.Add(Quad2D::FromRect({0, 0, 64, 64}), &picture);
+        batch.End();
+        return PixelAt(target.ReadPixels(), 32, 32);
+    };
+    EXPECT_EQ(draw(), glm::ivec4(0, 255, 0, 255));
+    EXPECT_TRUE(picture.Sendable()) << "it is on the GPU of this context";
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    picture.Update(0, 0, Bitmap{1, 1, {255, 0, 0, 255}});
+    Log::SetSink(nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(draw(), glm::ivec4(0, 255, 0, 255)) << "drawn again from what the GPU holds";
 }
 
 /// The union of quads' extents, and their area, for checking geometry without a GPU.
