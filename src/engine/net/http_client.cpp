@@ -12,8 +12,8 @@
 #include <unordered_map>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/url_text.h"
 #include "engine/scene/log.h"
 
@@ -23,6 +23,11 @@ namespace {
 
 constexpr int kWorkerWaitMs = 1000;  // the longest the worker sleeps without being woken
 constexpr long kVerifyHostName = 2;
+
+// Only reached once the library is open: a request is checked and sent only after HttpClient::Impl::Ready().
+const CurlLibrary& Curl() {
+    return *CurlLibrary::Open(nullptr);
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -72,9 +77,9 @@ struct UrlCheck {
 
 std::string UrlPart(CURLU* parsed, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    if (curl_url_get(parsed, part, &text, flags) != CURLUE_OK || !text) return {};
+    if (Curl().url_get(parsed, part, &text, flags) != CURLUE_OK || !text) return {};
     std::string value = text;
-    curl_free(text);
+    Curl().free(text);
     return value;
 }
 
@@ -85,8 +90,18 @@ UrlCheck CheckUrl(const std::string& url, bool loopbackOnly) {
         check.error = "blank URL";
         return check;
     }
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (url.find("://") == std::string::npos) {
+        check.failure = HttpFailure::BadUrl;
+        check.error = "not a URL: " + UrlWithoutQuery(url);
+        return check;
+    }
+    if (!CurlLibrary::Open(&check.error)) {
+        check.failure = HttpFailure::Network;
+        return check;
+    }
+    auto cleanup = [](CURLU* url) { Curl().url_cleanup(url); };
+    std::unique_ptr<CURLU, decltype(cleanup)> parsed(Curl().url(), cleanup);
+    if (!parsed || Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         check.failure = HttpFailure::BadUrl;
         check.error = "not a URL: " + UrlWithoutQuery(url);
         return check;
@@ -128,11 +143,6 @@ HttpFailure FailureOf(CURLcode code, bool connected) {
         default:
             return HttpFailure::Network;
     }
-}
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 struct Callbacks {
@@ -272,6 +282,7 @@ public:
 private:
     void Push(Event event);
     void PushFailure(HttpRequestId id, HttpFailure failure, const std::string& error, const std::string& url);
+    void Ready();
     void WorkerLoop();
     void TakeWork(std::vector<std::unique_ptr<Transfer>>& added, std::vector<HttpRequestId>& cancelled);
     void Configure(Transfer& transfer);
@@ -282,6 +293,8 @@ private:
     HttpResponse ResponseOf(Transfer& transfer);
 
     const Options options_;
+    std::mutex startMutex_;
+    bool started_ = false;  // the library is open and the worker runs
     CURLM* multi_ = nullptr;
     std::atomic<HttpRequestId> nextId_{1};
     bool polling_ = false;
@@ -302,20 +315,26 @@ private:
     std::thread worker_;
 };
 
-HttpClient::Impl::Impl(Options options) : options_(std::move(options)) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
+HttpClient::Impl::Impl(Options options) : options_(std::move(options)) {}
+
+// The worker starts with the first request that goes out, once its URL has opened the library.
+void HttpClient::Impl::Ready() {
+    std::lock_guard lock(startMutex_);
+    if (started_) return;
+    multi_ = Curl().multi_init();
     worker_ = std::thread([this] { WorkerLoop(); });
+    started_ = true;
 }
 
 HttpClient::Impl::~Impl() {
+    if (!started_) return;
     {
         std::lock_guard lock(queueMutex_);
         quitting_ = true;
     }
-    curl_multi_wakeup(multi_);
+    Curl().multi_wakeup(multi_);
     worker_.join();
-    curl_multi_cleanup(multi_);
+    Curl().multi_cleanup(multi_);
 }
 
 HttpRequestId HttpClient::Impl::Start(HttpRequest request) {
@@ -332,6 +351,7 @@ HttpRequestId HttpClient::Impl::Start(HttpRequest request) {
         PushFailure(id, check.failure, check.error, request.url);
         return id;
     }
+    Ready();
     Log::Debug("HttpClient ", request.method == HttpMethod::Post ? "POST " : "GET ", UrlWithoutQuery(check.url));
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
@@ -343,7 +363,7 @@ HttpRequestId HttpClient::Impl::Start(HttpRequest request) {
         std::lock_guard lock(queueMutex_);
         submitted_.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(multi_);
+    Curl().multi_wakeup(multi_);
     return id;
 }
 
@@ -353,11 +373,13 @@ void HttpClient::Impl::Cancel(std::vector<HttpRequestId> ids) {
         std::lock_guard lock(callbacksMutex_);
         for (HttpRequestId id : ids) callbacks_.erase(id);
     }
+    std::lock_guard start(startMutex_);
+    if (!started_) return;  // nothing went out: the refusals still queued find no callbacks
     {
         std::lock_guard lock(queueMutex_);
         cancelled_.insert(cancelled_.end(), ids.begin(), ids.end());
     }
-    curl_multi_wakeup(multi_);
+    Curl().multi_wakeup(multi_);
 }
 
 std::vector<HttpRequestId> HttpClient::Impl::IdsOf(const std::function<bool(const Callbacks&)>& match) {
@@ -446,7 +468,7 @@ void HttpClient::Impl::WorkerLoop() {
         TakeWork(added, cancelled);
         for (auto& transfer : added) {
             Configure(*transfer);
-            curl_multi_add_handle(multi_, transfer->easy);
+            Curl().multi_add_handle(multi_, transfer->easy);
             transfers_.emplace(transfer->id, std::move(transfer));
         }
         added.clear();
@@ -459,16 +481,16 @@ void HttpClient::Impl::WorkerLoop() {
         cancelled.clear();
 
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        Curl().multi_perform(multi_, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = Curl().multi_info_read(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             Finish(*transfer, message->data.result);
         }
         for (auto& [id, transfer] : transfers_) FlushPending(*transfer);
-        curl_multi_poll(multi_, nullptr, 0, kWorkerWaitMs, nullptr);
+        Curl().multi_poll(multi_, nullptr, 0, kWorkerWaitMs, nullptr);
     }
     for (auto& [id, transfer] : transfers_) Remove(*transfer);
     transfers_.clear();
@@ -476,59 +498,60 @@ void HttpClient::Impl::WorkerLoop() {
 
 void HttpClient::Impl::Configure(Transfer& transfer) {
     if (!transfer.easy) {
-        transfer.easy = curl_easy_init();
+        transfer.easy = Curl().easy_init();
     } else {
-        curl_easy_reset(transfer.easy);
+        Curl().easy_reset(transfer.easy);
     }
     CURL* easy = transfer.easy;
     const HttpRequest& request = transfer.request;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // followed here, so that each target is checked
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, kVerifyHostName);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, options_.userAgent.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    Curl().easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // followed here, so that each target is checked
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, kVerifyHostName);
+    Curl().easy_setopt(easy, CURLOPT_USERAGENT, options_.userAgent.c_str());
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
     if (request.stallTimeout.count() > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((request.stallTimeout.count() + 999) / 1000));
+        Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                           static_cast<long>((request.stallTimeout.count() + 999) / 1000));
     }
-    if (options_.loopbackOnly) curl_easy_setopt(easy, CURLOPT_PROXY, "");  // a proxy would be another host
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnConnected);
-    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
+    if (options_.loopbackOnly) Curl().easy_setopt(easy, CURLOPT_PROXY, "");  // a proxy would be another host
+    Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
+    Curl().easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    Curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnConnected);
+    Curl().easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
     if (request.method == HttpMethod::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Curl().easy_setopt(easy, CURLOPT_POST, 1L);
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
-    curl_slist_free_all(transfer.headerList);
-    transfer.headerList = curl_slist_append(nullptr, "Expect:");  // no second's wait for "100 Continue"
+    Curl().slist_free_all(transfer.headerList);
+    transfer.headerList = Curl().slist_append(nullptr, "Expect:");  // no second's wait for "100 Continue"
     for (const auto& [name, value] : request.headers) {
-        transfer.headerList = curl_slist_append(transfer.headerList, (name + ": " + value).c_str());
+        transfer.headerList = Curl().slist_append(transfer.headerList, (name + ": " + value).c_str());
     }
     if (request.stream && FindHeader(request.headers, "Cache-Control").empty()) {
-        transfer.headerList = curl_slist_append(transfer.headerList, "Cache-Control: no-cache");
+        transfer.headerList = Curl().slist_append(transfer.headerList, "Cache-Control: no-cache");
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     transfer.connected = false;
     transfer.StartReply();
 }
 
 void HttpClient::Impl::Remove(Transfer& transfer) {
     if (transfer.easy) {
-        curl_multi_remove_handle(multi_, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        Curl().multi_remove_handle(multi_, transfer.easy);
+        Curl().easy_cleanup(transfer.easy);
         transfer.easy = nullptr;
     }
-    curl_slist_free_all(transfer.headerList);
+    Curl().slist_free_all(transfer.headerList);
     transfer.headerList = nullptr;
 }
 
@@ -578,7 +601,7 @@ void HttpClient::Impl::Finish(Transfer& transfer, CURLcode code) {
         event.response.error = transfer.tooLarge
                                    ? "the reply is larger than " + std::to_string(transfer.maxBodyBytes) + " bytes"
                                : transfer.errorText[0] ? transfer.errorText
-                                                       : curl_easy_strerror(code);
+                                                       : Curl().easy_strerror(code);
     }
     if (event.response.failure != HttpFailure::None) {
         event.response.status = event.response.failure == HttpFailure::CutShort ? event.response.status : 0;
@@ -593,7 +616,7 @@ void HttpClient::Impl::Finish(Transfer& transfer, CURLcode code) {
 // Follows the redirect that the finished reply asks for; false when the reply is final after all.
 bool HttpClient::Impl::FollowRedirect(Transfer& transfer) {
     char* target = nullptr;
-    curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &target);
+    Curl().easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &target);
     if (!target) return false;
     UrlCheck check = CheckUrl(target, options_.loopbackOnly);
     if (check.failure != HttpFailure::None) {
@@ -620,9 +643,9 @@ bool HttpClient::Impl::FollowRedirect(Transfer& transfer) {
     transfer.url = check.url;
     transfer.origin = check.origin;
     Log::Debug("HttpClient redirected to ", UrlWithoutQuery(transfer.url));
-    curl_multi_remove_handle(multi_, transfer.easy);
+    Curl().multi_remove_handle(multi_, transfer.easy);
     Configure(transfer);
-    curl_multi_add_handle(multi_, transfer.easy);
+    Curl().multi_add_handle(multi_, transfer.easy);
     return true;
 }
 
