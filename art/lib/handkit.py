@@ -40,6 +40,7 @@ THUMB_BASE = (-0.026, 0.026, -0.006)
 THUMB_BONES = (((-0.70, 0.64, -0.30), 0.034), ((-0.50, 0.84, -0.22), 0.025), ((-0.38, 0.91, -0.16), 0.020))
 THUMB_RADIUS = 0.0155
 
+HIDDEN_OVERLAP = 0.02  # How far the skin runs on inside the sleeve, past the cuff.
 SLEEVE_CUFF = 0.10  # Where the sleeve ends, this far from the wrist along the forearm.
 SLEEVE_RADII = (0.056, 0.046)  # At the elbow and at the cuff.
 SLEEVE_SQUASH = 0.88  # Depth over width.
@@ -178,13 +179,10 @@ class Build:
         low = np.minimum((-0.11, -0.05, -0.05), reach - 0.045)
         high = np.maximum((0.075, 0.225, 0.04), reach + 0.045)
         mesh = shapes.surface_nets(self.hand_field, low, high, STEP)
-        # The part hidden in the sleeve is never seen: drop it.
-        inside = (mesh.positions @ self.arm) > self.cuff + 0.05
-        keep = ~np.any(inside[mesh.triangles], axis=1)
-        used = np.unique(mesh.triangles[keep])
-        renumber = -np.ones(len(mesh.positions), dtype=np.int64)
-        renumber[used] = np.arange(len(used))
-        mesh = shapes.Mesh(mesh.positions[used], renumber[mesh.triangles[keep]], mesh.normals[used])
+        # The part hidden in the sleeve is never seen: drop it. Past the cuff the arm follows the sleeve rigidly, and
+        # the cuff's lining closes round it, so a short overlap is enough.
+        inside = (mesh.positions @ self.arm) > self.cuff + HIDDEN_OVERLAP
+        mesh = mesh.only(~np.any(inside[mesh.triangles], axis=1))
         mesh.colours = skin_tints(mesh.positions, mesh.normals)
         return mesh
 
@@ -197,10 +195,10 @@ class Build:
         roll = self.cuff_roll
         end, far = -self.sleeve_end, -FOREARM
         profile = [(0.0, end), (elbow * 0.7, end + 0.005), (elbow * 0.95, end + 0.02)]
-        profile += [(elbow, y) for y in np.linspace(end + 0.04, far, 6)[:-1]] if far - end > 0.06 else []
+        # The cloth follows the arm rigidly and is lit per pixel, so its straight runs need no rings between ends.
+        profile += [(elbow, end + 0.04)] if far - end > 0.06 else []
         top = -self.cuff
-        profile += [(elbow + (cuff - elbow) * t, far - 0.01 + (top - roll - far + 0.01) * t)
-                    for t in np.linspace(0, 1, 8)]
+        profile += [(elbow, far - 0.01), (cuff, top - roll)]
         profile += [(cuff - roll + roll * np.cos(a), top - roll + roll * np.sin(a))
                     for a in np.radians(np.linspace(20, 160, 6))]
         profile += [(cuff - 2 * roll, top - 0.02), (cuff - 2.2 * roll, top - 0.05), (0.0, top - 0.07)]

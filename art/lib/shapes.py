@@ -58,6 +58,15 @@ class Mesh:
                     None if self.uvs is None else self.uvs[corners],
                     None if self.colours is None else self.colours[corners])
 
+    def only(self, keep):
+        """The triangles where `keep` is true, with only the corners that they use."""
+        triangles = self.triangles[np.asarray(keep, dtype=bool)]
+        used = np.unique(triangles)
+        renumber = -np.ones(len(self.positions), dtype=np.int64)
+        renumber[used] = np.arange(len(used))
+        return Mesh(self.positions[used], renumber[triangles], self.normals[used],
+                    None if self.uvs is None else self.uvs[used], None if self.colours is None else self.colours[used])
+
     def without_slivers(self, least_area=1e-12):
         a, b, c = (self.positions[self.triangles[:, k]] for k in range(3))
         area = np.linalg.norm(np.cross(b - a, c - a), axis=1)

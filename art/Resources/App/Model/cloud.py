@@ -9,7 +9,7 @@ import gltf
 import shapes
 
 TOP, BOTTOM = "#FFFFFF", "#D5E2F4"
-STEP = 0.13  # Spacing of the vertices, metres.
+STEP = 0.15  # Spacing of the vertices, metres: finer buys nothing at the size the home shows them.
 LIFT = 0.9  # How far the normals are bent upwards: soft and evenly lit, never a dark belly.
 
 # Each cloud: (x, y, z, radius) of its puffs, in metres.

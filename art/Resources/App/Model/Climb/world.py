@@ -126,7 +126,9 @@ CLOUDS = {
 }
 CLOUD_FLOOR = -0.6  # Where the undersides' tint is deepest.
 CLOUD_SQUASH = 1.9  # How much flatter each puff is below its middle than above: a soft, rounded belly, no flat cut.
-CLOUD_STEP = 0.16
+# Vertex spacing, as a share of the cloud's mean puff radius, so that a small cloud's tighter curves keep as many
+# vertices round their outline. The normals come from the field, so a net this coarse still shades smooth.
+CLOUD_STEP = 0.25
 CLOUD_BLEND = 0.75  # How softly neighbouring puffs melt into each other.
 
 
@@ -143,7 +145,7 @@ def cloud(puffs):
     array = np.array(puffs)
     low = (array[:, :3] - array[:, 3:]).min(axis=0) - 0.2
     high = (array[:, :3] + array[:, 3:]).max(axis=0) + 0.2
-    mesh = shapes.surface_nets(field, low, high, CLOUD_STEP)
+    mesh = shapes.surface_nets(field, low, high, CLOUD_STEP * array[:, 3].mean())
     bent = mesh.normals + np.array((0.0, CLOUD_LIFT, 0.0))
     length = np.linalg.norm(bent, axis=1, keepdims=True)
     mesh.normals = np.where(length > 1e-6, bent / np.maximum(length, 1e-6), (0.0, 1.0, 0.0))
