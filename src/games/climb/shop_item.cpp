@@ -22,7 +22,13 @@ struct ShirtMaterials {
 std::shared_ptr<Material> MakeShirtMaterial(Run& run, const std::string& texturePath, std::string* error) {
     auto& cache = run.Main<ShirtMaterials>().byPath;
     if (auto it = cache.find(texturePath); it != cache.end()) return it->second;
-    std::shared_ptr<Texture2D> picture = LoadTextureResource(run, texturePath, error);
+    // Decoded here and not kept as a picture: only the material's texture needs the pixels.
+    std::optional<std::string> bytes = run.assets.ReadResource(texturePath, {".png", ".jpg", ".jpeg"});
+    if (!bytes) {
+        if (error) *error = "no picture '" + texturePath + "'";
+        return nullptr;
+    }
+    std::shared_ptr<Texture2D> picture = LoadTextureBytes(*bytes, texturePath, error);
     if (!picture) return nullptr;
     // The sleeve's uv runs once round the arm and along it in the same units: a repeated square keeps its pattern.
     auto texture =
