@@ -188,6 +188,25 @@ TEST_F(ScreenShotTool, TheCertificateButtonCapturesBothCertificatesAtTheirSize) 
     EXPECT_EQ(app->Stats()["errors"], 0);
 }
 
+TEST_F(ScreenShotTool, ARenderTargetKeepsAPictureAsItIsAndTheCameraCapturesAtTheAskedSize) {
+    UIScreenShotController& tool = *UIScreenShotController::main();
+    // A see-through pixel too: the copy is not blended onto anything.
+    engine::Bitmap picture{3, 2, {255, 0,  0,  255, 0,   255, 0,   255, 0, 0, 255, 255,  //
+                                  10,  20, 30, 128, 255, 255, 255, 0,   0, 0, 0,   255}};
+    auto target = tool.CreateRenderTexture(*engine::Texture2D::FromBitmap(picture, "test"));
+    ASSERT_TRUE(target);
+    fs::path file = folder.path() / "target.png";
+    std::ofstream(file) << "an older file";
+    ASSERT_TRUE(tool.SaveRenderTextureToPNG(*target, file.string()));
+    EXPECT_EQ(ReadPicture(file).rgba, picture.rgba);
+
+    auto shot = tool.GetTextureOfCamera(64, 48);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 64);
+    EXPECT_EQ(shot->height(), 48);
+    EXPECT_EQ(app->Stats()["errors"], 0);
+}
+
 TEST_F(ScreenShotTool, ClearingRemovesTheOutputFolderOnly) {
     fs::create_directories(Output() / "screenshot");
     std::ofstream(folder.path() / "keep.txt") << "kept";

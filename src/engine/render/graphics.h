@@ -41,9 +41,10 @@ public:
     void LogWhenDrawn(std::string line);
     /// The colour behind everything when no camera clears the screen.
     Color background = Color::Bytes(36, 50, 74);
+    /// Makes the window's GL context current, for GL work outside a frame; false when there is none.
+    bool Ready();
 
 private:
-    bool Ready();
     /// What the world's components show this frame, for the cameras that draw into `target` (null: the screen).
     void Describe(RenderFrame& frame, const class RenderTexture* target);
     void DrawWorld(RenderTarget& target, const RenderTexture* texture);

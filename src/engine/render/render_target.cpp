@@ -107,6 +107,27 @@ unsigned RenderTarget::ResolvedFramebuffer() {
     return resolveFramebuffer;
 }
 
+bool RenderTarget::WritePixels(const Bitmap& picture) {
+    if (picture.width != width || picture.height != height ||
+        picture.rgba.size() < static_cast<size_t>(width) * height * 4 || !gpu::Current()) {
+        return false;
+    }
+    if (!gpu::IsAlive(context)) Create();
+    if (actualSamples > 1) return false;
+    // GL takes the bottom row first.
+    size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> rows(stride * height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&rows[static_cast<size_t>(height - 1 - y) * stride], &picture.rgba[static_cast<size_t>(y) * stride],
+                    stride);
+    }
+    glBindTexture(GL_TEXTURE_2D, resolveTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    needsResolve = false;
+    return true;
+}
+
 Bitmap RenderTarget::ReadPixels() {
     unsigned framebuffer = ResolvedFramebuffer();
     if (!framebuffer) return {};

@@ -29,6 +29,9 @@ public:
     void Resize(int newWidth, int newHeight);
     /// The resolved colour, rows top first. Needs a current GL context; otherwise it is empty.
     Bitmap ReadPixels();
+    /// Replaces the colour with a picture of the target's size, rows top first, as it stands (no blending). Only a
+    /// target that is not multisampled takes it; false otherwise, or with no GL context, or for another size.
+    bool WritePixels(const Bitmap& picture);
 
     /// For the render classes: makes this the framebuffer that draws go to, with its whole area as viewport.
     bool BindForDrawing();

@@ -42,5 +42,7 @@ public:
     void OnUIShareDidClick(const ItemInfo& item);
     /// The gate's answer for a caller that opens the gate itself: the picker, once the gate was passed.
     void OnUIParentGateDidCloseShare(UIParentGate* ui, bool isLongPress);
+    /// The top bar has no shop of its own: both do nothing.
     void ShowShop() {}
+    void OnUIParentGateDidCloseShop(UIParentGate* /*ui*/, bool /*isLongPress*/) {}
 };

@@ -26,7 +26,9 @@
 
 namespace engine {
 class Button;
+class RenderTexture;
 class Text;
+class Texture2D;
 }  // namespace engine
 
 /// How a run with no one at the panel goes: `ladder-tools --all` turns it on before the tool starts. The tool then
@@ -117,6 +119,17 @@ public:
     void UpdateTotal();
     void LoadShot();
     void ShowScreenShotUI(bool isShow);
+
+    /// What the tool captures: the screen as drawn, or the main camera's view alone into a picture `w` x `h`
+    /// (no page uses the camera, since each shows canvases). Null when nothing could be drawn.
+    std::shared_ptr<engine::Texture2D> GetTextureOfScreen();
+    std::shared_ptr<engine::Texture2D> GetTextureOfCamera(float w, float h);
+    /// A render target of the picture's size holding a copy of it; null with no GL context.
+    std::shared_ptr<engine::RenderTexture> CreateRenderTexture(const engine::Texture2D& tex);
+    /// Writes what the target holds as a PNG, replacing the file; false when it could not be read or written.
+    bool SaveRenderTextureToPNG(engine::RenderTexture& rt, const std::string& filepath);
+    /// Shows page `idx` one frame from now, once the window has taken the page's size.
+    engine::Sequence GotoScrenShotNextFrame(int idx);
 
     std::string GetSaveDir(const ScreenShotInfo& info) const;
     std::string GetSaveScreenShotFilePath(const ScreenShotInfo& info, bool isPng) const;

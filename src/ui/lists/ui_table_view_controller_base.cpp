@@ -131,9 +131,9 @@ engine::TableViewCell* UITableViewControllerBase::GetCellForRowInTableView(engin
     if (refill) {
         // A row made for another grid (the width or the number a row changed) is filled again.
         cell->ClearAllItem();
-        FillRow(*cell, itemWidth);
+        AddCellItem(*cell, itemWidth);
     } else if (made) {
-        FillRow(*cell, itemWidth);
+        AddCellItem(*cell, itemWidth);
     }
     cell->UpdateItem(listItem);
     return cell;
@@ -154,7 +154,7 @@ UICellBase* UITableViewControllerBase::NewRow() {
     return cell;
 }
 
-void UITableViewControllerBase::FillRow(UICellBase& cell, float itemWidth) {
+void UITableViewControllerBase::AddCellItem(UICellBase& cell, float itemWidth) {
     for (int i = 0; i < oneCellNum; ++i) {
         engine::GameObject& obj = cellItemPrefab.prefab->Instantiate(&cell.object());
         auto* item = obj.GetComponent<UICellItemBase>();

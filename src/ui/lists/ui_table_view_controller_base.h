@@ -85,11 +85,14 @@ public:
     /// The number of records; a screen whose items read their own table may count those instead.
     virtual int ItemCount() const { return static_cast<int>(listItem.size()); }
 
+protected:
+    /// Gives a new or emptied row its `oneCellNum` items, each `itemWidth` wide and a row high, clicking back here.
+    void AddCellItem(UICellBase& cell, float itemWidth);
+
 private:
     bool FitsGrid(const UICellBase& cell, float itemWidth) const;
     UICellBase* DequeueRow(engine::TableView& table, float itemWidth);
     UICellBase* NewRow();
-    void FillRow(UICellBase& cell, float itemWidth);
     float ItemWidth() const;
     /// The rows' reuse identifier, known once the first row is made.
     std::string rowIdentifier_ = "UICellBase";
