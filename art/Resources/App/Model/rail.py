@@ -10,7 +10,7 @@ import shapes
 WOOD = "#C98A4B"
 LENGTH = 1.0
 WIDTH, DEPTH, ROUNDING = 0.07, 0.09, 0.025  # Across the ladder (x) and into it (z).
-STATIONS = 24  # Rings along the segment, for the grain.
+STATIONS = 12  # Rings along the segment, for the grain.
 SEED = 11
 
 

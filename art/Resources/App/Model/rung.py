@@ -27,7 +27,7 @@ def wood(mesh, seed=SEED):
 
 
 def rung_mesh():
-    mesh = shapes.rounded_cylinder(RADIUS, RADIUS, WIDTH, ROUNDING, segments=18, rings=3, stations=28)
+    mesh = shapes.rounded_cylinder(RADIUS, RADIUS, WIDTH, ROUNDING, segments=18, rings=2, stations=12)
     return mesh.moved(0, -WIDTH / 2, 0).transformed(shapes.rotation((0, 0, 1), -90))
 
 

@@ -38,7 +38,11 @@ WOOD, LEFT, RIGHT, MOVING, BAND = "#C98A4B", "#F88816", "#4CC26B", "#9B5CE5", "#
 BAND_TUBE, BAND_SPACING = 0.026, 0.15
 SWING_DEGREES, SWING_SECONDS = 9.0, 1.4
 MIDDLE_GAP = 0.01
-SEGMENTS = 14
+SEGMENTS = 14  # Round a bar: what keeps its outline round close up.
+GRAIN_SPACING = 0.12  # Between the wooden rung's rings along x: its grain lives in the vertex colours.
+KNOB_STEPS, KNOB_HIDDEN_DEGREES = 8, 45  # The knob's outline, from inside the bar (which hides it to 53) to its tip.
+BAND_STEPS, BAND_ARC_DEGREES = 4, 75  # A band stands out of the bar between -66 and 66 degrees of its tube.
+RAIL_STATIONS = 4  # Rings along a rail, which is stretched over the whole ladder.
 FPS = 30
 
 
@@ -47,18 +51,26 @@ def along_x(mesh):
     return mesh.transformed(shapes.rotation((0, 0, 1), -90))
 
 
-def rung_between(start, end, rounding):
+def hidden_end_bar(start, end, station_spacing=None):
+    """A round bar from x = start to x = end whose ends are always buried (in a rail or a knob), so it is an open
+    tube: rings along it only where the vertex colours need them, none at all on a painted bar."""
     length = end - start
-    mesh = shapes.rounded_cylinder(RUNG_RADIUS, RUNG_RADIUS, length, rounding, segments=SEGMENTS, rings=3,
-                                   stations=max(2, int(length * 14)))
-    return along_x(mesh).moved(start, 0, 0)
+    stations = max(1, int(round(length / station_spacing))) if station_spacing else 1
+    profile = [(RUNG_RADIUS, y) for y in np.linspace(0, length, stations + 1)]
+    return along_x(shapes.lathe(profile, SEGMENTS)).moved(start, 0, 0)
+
+
+def knob(x):
+    """The ball at a half rung's free end, centred at x and pointing to +x; a lathe round the bar's own axis, so
+    its outline meets the bar's, starting just inside the bar where the ball is hidden."""
+    angles = np.radians(np.linspace(KNOB_HIDDEN_DEGREES, 180, KNOB_STEPS + 1))
+    profile = [(KNOB_RADIUS * np.sin(a), -KNOB_RADIUS * np.cos(a)) for a in angles]
+    return along_x(shapes.lathe(profile, SEGMENTS)).moved(x, 0, 0)
 
 
 def half_rung(side):
     """From inside the rail on that side (-1 left, 1 right) to a knob short of the middle."""
-    bar = rung_between(-RAIL_X, -HALF_END, 0.02)
-    knob = shapes.icosphere(KNOB_RADIUS, 2).moved(-HALF_END, 0, 0)
-    mesh = shapes.merge(bar, knob)
+    mesh = shapes.merge(hidden_end_bar(-RAIL_X, -HALF_END), knob(-HALF_END))
     return mesh.transformed(shapes.scaling(-1, 1, 1)) if side > 0 else mesh
 
 
@@ -91,7 +103,7 @@ MOVES = {"Move0": (1.0, 0.6, False), "Move1": (1.0, 0.6, True), "Move2": (0.9, 0
 
 
 def moving_rung():
-    bar = along_x(shapes.capsule(RUNG_RADIUS, BAR_LENGTH, segments=SEGMENTS, rings=4, stations=4))
+    bar = along_x(shapes.capsule(RUNG_RADIUS, BAR_LENGTH, segments=SEGMENTS, rings=4))
     bar = bar.moved(-BAR_LENGTH / 2, 0, 0)
     bar_factor = wood.painted(bar, MOVING)
     pegs = shapes.merge(*[shapes.icosphere(0.09, 1).transformed(shapes.scaling(0.7, 1, 1)).moved(side * (RAIL_X
@@ -113,9 +125,10 @@ def moving_rung():
 
 
 def band(x):
-    """A white ring round a rung at x, proud of its surface."""
+    """A white ring round a rung at x, proud of its surface: only the arc that stands out of the bar, its two edges
+    tucked just inside it."""
     ring = [(RUNG_RADIUS - BAND_TUBE * 0.4 + BAND_TUBE * np.cos(a), BAND_TUBE * np.sin(a))
-            for a in np.linspace(-np.pi / 2, 1.5 * np.pi, 9)]
+            for a in np.radians(np.linspace(-BAND_ARC_DEGREES, BAND_ARC_DEGREES, BAND_STEPS + 1))]
     return along_x(shapes.lathe(ring, SEGMENTS)).moved(x, 0, 0)
 
 
@@ -123,12 +136,11 @@ def pinned_half(side, reach):
     """A half rung from its rail (the origin) to `reach` towards the middle, for side -1 (left) or 1 (right): its
     bar, ending in the knob, and its bands."""
     inward = -side
-    bar = rung_between(0, reach, 0.02)
-    knob = shapes.icosphere(KNOB_RADIUS, 2).moved(reach, 0, 0)
+    bar = hidden_end_bar(0, reach)
     spots = np.arange(BAND_SPACING, reach - KNOB_RADIUS, BAND_SPACING)
     bands = shapes.merge(*[band(x) for x in spots])
     mirror = shapes.scaling(inward, 1, 1)
-    return shapes.merge(bar, knob).transformed(mirror), bands.transformed(mirror)
+    return shapes.merge(bar, knob(reach)).transformed(mirror), bands.transformed(mirror)
 
 
 def swing(doc, nodes, name, shift):
@@ -174,14 +186,14 @@ def cap(outline, height, facing_up):
 
 def rails():
     outline = shapes.rounded_outline(RAIL_SIZE[0], RAIL_SIZE[1], 0.05, steps=3)
-    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, 9)), cap(outline, 2.0, True),
+    side = shapes.merge(shapes.extrude(outline, np.linspace(0, 2, RAIL_STATIONS + 1)), cap(outline, 2.0, True),
                         cap(outline, 0.0, False))
     both = shapes.merge(side.moved(-RAIL_X, 0, 0), side.moved(RAIL_X, 0, 0))
     return both
 
 
 def main():
-    long_rung = rung_between(-RAIL_X, RAIL_X, 0.02)
+    long_rung = hidden_end_bar(-RAIL_X, RAIL_X, GRAIN_SPACING)
     single("RungLong", long_rung, "Wood", wood.grained(long_rung, WOOD, along=0)).write("rung_long.glb")
     for name, side, colour in (("RungLeft", -1, LEFT), ("RungRight", 1, RIGHT)):
         mesh = half_rung(side)
