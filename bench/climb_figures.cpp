@@ -141,6 +141,7 @@ Figure LongClimb() {
         game.graphics.Finish();
         return SecondsSince(start);
     };
+    // The fastest of forty: the climb's own cost is in every frame, and other work on the machine only adds to some.
     auto fastest = [&] {
         std::vector<double> times;
         constexpr int kFrames = 40;
