@@ -65,15 +65,13 @@ void ShopSystem::CenterEndPages() {
 void ShopSystem::SpawnItems() {
     if (!listItems) return;
     while (listItems->childCount() > 0) Destroy(listItems->GetChild(listItems->childCount() - 1));
-    std::shared_ptr<const Prefab> card;
-    try {
-        card = Prefab::Load(run(), itemPrefab);
-    } catch (const TemplateError& error) {
-        Log::Error("ShopSystem SpawnItems itemPrefab=", itemPrefab, ": ", error.what());
+    if (!itemPrefab) {
+        Log::Error("ShopSystem SpawnItems: no card template");
         return;
     }
+    const Prefab& card = *itemPrefab.prefab;
     for (ShopItem& item : items) {
-        GameObject& made = card->Instantiate(listItems.Get());
+        GameObject& made = card.Instantiate(listItems.Get());
         // A shirt given free once stays unlocked, even if a later template asks a video for it.
         if (item.unlocked) {
             ClimbPrefs::SetBool(item.id, true);

@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "games/climb/shop_item.h"
+#include "ui/lists/cell_template.h"
 
 class PlayerCustomize;
 class GameManager2;
@@ -27,8 +28,8 @@ public:
     engine::Ref<engine::PageScrollView> scrollSnap;
     int currentPage = 0;
     engine::Ref<engine::GameObject> listItems;
-    /// The card template's resource path.
-    std::string itemPrefab;
+    /// The card template, loaded with this one so that a wrong path fails the climb's template.
+    CellTemplate itemPrefab;
     engine::Ref<engine::GameObject> applyMenu;
     engine::Ref<PlayerCustomize> customize;
     /// The shirt the apply menu acts on; its id is empty when none is selected.

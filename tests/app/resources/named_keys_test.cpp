@@ -1,8 +1,10 @@
 // Every key that the code or a template names resolves in every edition: a text in the language tables, a picture,
-// a sound or a template in its key table and on disk; and every character of every translation has a glyph in the
-// faces that draw text. Keys are found the way the code names them: the calls that take a key, with a literal or a
-// named constant as the key, the template fields that hold one, and the lists that the configuration and the
-// game-resource pack build keys from.
+// a sound or a template in its key table and on disk; every template of every edition loads as the game would load
+// it, with each picture, sound, model, nested template and animator controller that it names; and every character of
+// every translation and of the learn cards' readings has a glyph in the faces that draw text. Keys are found the way
+// the code names them: the calls that take a key, with a literal or a named constant as the key, the template fields
+// that hold one, and the lists that the configuration and the game-resource pack build keys from. The editions are
+// those in the editions folder, so that a new one is checked without a word here.
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <set>
@@ -26,6 +29,10 @@
 #include "app/language/system_language.h"
 #include "app/resources/file_util.h"
 #include "app/resources/res_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/scene/log.h"
+#include "engine/scene/prefab.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "games/learn/game_learn_data.h"
@@ -33,9 +40,11 @@
 #include "screens/share/ui_share.h"
 #include "screens/skin/skin_data.h"
 #include "support/app_run.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using ladder::testing::AppRun;
+using ladder::testing::ScratchFolder;
 
 namespace {
 
@@ -452,11 +461,82 @@ std::vector<std::string> BrokenEntries(const engine::Assets& assets, const Confi
     return broken;
 }
 
-const std::vector<std::vector<std::string>> kEditions = {{},      {"gp"},           {"huawei"},
-                                                         {"pad"}, {"default-home"}, {"tap-ladder"}};
+/// The game as it ships (""), then every edition in the editions folder, so that a new edition is checked too.
+std::vector<std::string> Editions() {
+    std::vector<std::string> editions{""};
+    for (const auto& entry : fs::directory_iterator(fs::path(LADDER_SOURCE_DIR) / "editions"))
+        if (entry.is_directory()) editions.push_back(entry.path().filename().string());
+    std::sort(editions.begin() + 1, editions.end());
+    return editions;
+}
 
-std::string EditionName(const std::vector<std::string>& editions) {
-    return editions.empty() ? "the base edition" : "edition " + editions.front();
+std::string EditionName(const std::string& edition) {
+    return edition.empty() ? "the base edition" : "edition " + edition;
+}
+
+std::string EditionTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.empty() ? "base" : info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+AppRun RunOf(const std::string& edition) {
+    return AppRun({.editions = edition.empty() ? std::vector<std::string>{} : std::vector<std::string>{edition}});
+}
+
+/// The errors logged while it lives; workers log too, hence the lock.
+class LoggedErrors {
+public:
+    LoggedErrors() {
+        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (level != engine::LogLevel::Error) return;
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+        });
+    }
+    ~LoggedErrors() { engine::Log::SetSink(nullptr); }
+    LoggedErrors(const LoggedErrors&) = delete;
+    LoggedErrors& operator=(const LoggedErrors&) = delete;
+
+    std::vector<std::string> Take() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+/// An animator reads its controller when it first plays, not when its template loads: load them as it would. The
+/// run keeps a controller that failed as none and logs that once, so a missing one is also reported here.
+void LoadControllers(engine::Run& run, const engine::GameObject& object, std::vector<std::string>& missing) {
+    for (const auto& component : object.components()) {
+        const auto* animator = dynamic_cast<const engine::Animator*>(component.get());
+        if (animator && !animator->controller.empty() && !engine::AnimatorController::Load(run, animator->controller))
+            missing.push_back(object.name + ": no animator controller '" + animator->controller + "'");
+    }
+    for (const auto& child : object.children()) LoadControllers(run, *child, missing);
+}
+
+/// Loads and builds every template below the roots with the engine's loader, which reads every picture, sound, model
+/// and nested template that a field holds: what it refuses or logs, each line naming the template.
+std::vector<std::string> TemplateFaults(engine::Run& run, const std::vector<fs::path>& roots) {
+    constexpr std::string_view kEnding = ".prefab";
+    std::vector<std::string> faults;
+    LoggedErrors errors;
+    for (const auto& [relative, file] : FilesBelow(roots, std::string(kEnding))) {
+        try {
+            auto prefab = engine::Prefab::Load(run, relative.substr(0, relative.size() - kEnding.size()));
+            std::vector<std::string> missing;
+            LoadControllers(run, *prefab->Build(), missing);
+            for (const std::string& line : missing) faults.push_back(relative + ": " + line);
+        } catch (const engine::TemplateError& error) {
+            faults.push_back(error.what());
+        }
+        for (const std::string& line : errors.Take()) faults.push_back(relative + ": " + line);
+    }
+    return faults;
 }
 
 TEST(NamedKeys, TheScanFindsKeysByTheirCallFormsOnly) {
@@ -488,38 +568,107 @@ void View::Show() {
     EXPECT_EQ(found, expected);
 }
 
-TEST(NamedKeys, EveryKeyThatTheCodeOrATemplateNamesResolvesInEveryEdition) {
+/// The characters of a text that the faces that draw text have no glyph for, each once.
+std::vector<char32_t> MissingGlyphs(engine::FontLibrary& fonts, const std::string& text) {
+    std::vector<char32_t> missing;
+    for (char32_t c : engine::DecodeUtf8(text)) {
+        const bool drawsNothing = c == U'\n' || c == U'\r' || c == U'\t' || c == 0x200B;
+        if (drawsNothing || !fonts.FindGlyph(engine::FontLibrary::kDefaultChain, c).missing) continue;
+        if (std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
+    }
+    return missing;
+}
+
+std::string CodePoint(char32_t c) {
+    std::ostringstream out;
+    out << "U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << static_cast<uint32_t>(c);
+    return out.str();
+}
+
+class NamedKeysInEdition : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NamedKeysInEdition, EveryKeyThatTheCodeOrATemplateNamesResolves) {
     const Sources sources;
     const std::vector<Named> byCode = KeysNamedByCode(sources);
     ASSERT_GT(byCode.size(), 50u) << "the scan of the calls that take a key found almost nothing";
-    for (const auto& editions : kEditions) {
-        AppRun app({.editions = editions});
-        const engine::Assets& assets = app.run().assets;
-        std::vector<Named> named = byCode;
-        for (auto more : {KeysNamedByTemplates(assets), KeysBuiltFromData()})
-            named.insert(named.end(), more.begin(), more.end());
-        std::set<std::string> reported;
-        for (const Named& one : named) {
-            std::string fault = Fault(assets, one);
-            if (fault.empty()) continue;
-            const std::string line = EditionName(editions) + ": " + KindName(one.kind) + " '" + one.key +
-                                     "' named at " + one.where + ": " + fault;
-            if (reported.insert(line).second) ADD_FAILURE() << line;
-        }
-        for (const auto& broken : {BrokenEntries(assets, ImageRes::main(), Kind::Image),
-                                   BrokenEntries(assets, ConfigAudio::main(), Kind::Sound),
-                                   BrokenEntries(assets, ConfigPrefab::main(), Kind::Template)})
-            for (const std::string& line : broken) ADD_FAILURE() << EditionName(editions) << ": " << line;
+    const std::string& edition = GetParam();
+    AppRun app = RunOf(edition);
+    const engine::Assets& assets = app.run().assets;
+    std::vector<Named> named = byCode;
+    for (auto more : {KeysNamedByTemplates(assets), KeysBuiltFromData()})
+        named.insert(named.end(), more.begin(), more.end());
+    std::set<std::string> reported;
+    for (const Named& one : named) {
+        std::string fault = Fault(assets, one);
+        if (fault.empty()) continue;
+        const std::string line = EditionName(edition) + ": " + KindName(one.kind) + " '" + one.key + "' named at " +
+                                 one.where + ": " + fault;
+        if (reported.insert(line).second) ADD_FAILURE() << line;
+    }
+    for (const auto& broken :
+         {BrokenEntries(assets, ImageRes::main(), Kind::Image), BrokenEntries(assets, ConfigAudio::main(), Kind::Sound),
+          BrokenEntries(assets, ConfigPrefab::main(), Kind::Template)})
+        for (const std::string& line : broken) ADD_FAILURE() << EditionName(edition) << ": " << line;
+}
+
+TEST_P(NamedKeysInEdition, TheLearnCardsReadingsHaveGlyphs) {
+    AppRun app = RunOf(GetParam());
+    engine::FontLibrary fonts;
+    GameLearnData::main().ParseItems();
+    for (const auto& card : GameLearnData::main().listItem)
+        for (char32_t c : MissingGlyphs(fonts, card->artist))
+            ADD_FAILURE() << EditionName(GetParam()) << ": " << GameLearnData::FilePath() << ": card " << card->id
+                          << ": no glyph for " << CodePoint(c) << " in its reading '" << card->artist << "'";
+}
+
+TEST_P(NamedKeysInEdition, EveryTemplateLoadsWithWhatItNames) {
+    AppRun app = RunOf(GetParam());
+    engine::Run& run = app.run();
+    ASSERT_FALSE(FilesBelow(run.assets.roots().resources, ".prefab").empty());
+    for (const std::string& fault : TemplateFaults(run, run.assets.roots().resources))
+        ADD_FAILURE() << EditionName(GetParam()) << ": " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, NamedKeysInEdition, ::testing::ValuesIn(Editions()), EditionTestName);
+
+TEST(NamedKeys, LoadingTheTemplatesFindsWhatTheyNameAndIsMissing) {
+    struct Case {
+        const char* what;
+        const char* object;
+        const char* fault;  // a part of the fault line
+    };
+    const Case cases[] = {
+        {"a picture written as a path", R"({"Image": {"sprite": "Nowhere/pic"}})", "Nowhere/pic"},
+        {"a picture written as {path}", R"({"Image": {"sprite": {"path": "Nowhere/sliced"}}})", "Nowhere/sliced"},
+        {"a texture", R"({"RawImage": {"texture": "Nowhere/tex"}})", "Nowhere/tex"},
+        {"a sound", R"({"AudioSource": {"clip": "Nowhere/clip"}})", "Nowhere/clip"},
+        {"a model", R"({"Model": {"path": "Nowhere/model"}})", "Nowhere/model"},
+        {"a nested template", R"({"prefab": "Nowhere/Inner"})", "Nowhere/Inner"},
+        {"a template that a list makes its items from", R"({"UISegment": {"segmentItem": "Nowhere/Item"}})",
+         "Nowhere/Item"},
+        {"an animator controller", R"({"Animator": {"controller": "Nowhere/Controller"}})", "Nowhere/Controller"},
+    };
+    ScratchFolder overlay;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        overlay.Write("Resources/Broken/T" + std::to_string(i) + ".prefab",
+                      std::string(R"({"name": "T", "children": [)") + cases[i].object + "]}");
+    AppRun app({.overlays = {overlay.path()}});
+    const std::vector<std::string> faults = TemplateFaults(app.run(), {overlay.path() / "Resources"});
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string file = "Broken/T" + std::to_string(i) + ".prefab";
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                                [&](const std::string& line) {
+                                    return line.find(file) != std::string::npos &&
+                                           line.find(cases[i].fault) != std::string::npos;
+                                }))
+            << cases[i].what << " is not reported as missing; the faults:\n"
+            << ::testing::PrintToString(faults);
     }
 }
 
 constexpr int kLanguages[] = {SystemLanguage::English, SystemLanguage::Chinese, SystemLanguage::Japanese,
                               SystemLanguage::French,  SystemLanguage::German,  SystemLanguage::Italian,
                               SystemLanguage::Korean,  SystemLanguage::Russian, SystemLanguage::Spanish};
-
-bool DrawsNothing(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\t' || c == 0x200B;
-}
 
 TEST(NamedKeys, EveryKeyHasATextInEveryLanguageAndEveryCharacterHasAGlyph) {
     const fs::path build(LADDER_BUILD_DIR);
@@ -546,13 +695,10 @@ TEST(NamedKeys, EveryKeyHasATextInEveryLanguageAndEveryCharacterHasAGlyph) {
                 if (Trim(text).empty())
                     ADD_FAILURE() << name << " (" << LTLocalization::GetLanguageAB(language) << "): key " << key
                                   << " has no text";
-                for (char32_t c : engine::DecodeUtf8(text)) {
-                    if (DrawsNothing(c) || !fonts.FindGlyph(engine::FontLibrary::kDefaultChain, c).missing) continue;
+                for (char32_t c : MissingGlyphs(fonts, text))
                     if (reported.insert(c).second)
                         ADD_FAILURE() << name << " (" << LTLocalization::GetLanguageAB(language) << "): key " << key
-                                      << ": no glyph for U+" << std::hex << std::uppercase << std::setw(4)
-                                      << std::setfill('0') << static_cast<uint32_t>(c);
-                }
+                                      << ": no glyph for " << CodePoint(c);
             }
         }
     }
