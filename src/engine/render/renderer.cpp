@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <GLES3/gl3.h>
 #include <glm/geometric.hpp>
@@ -204,6 +205,11 @@ struct Renderer::Pass {
     glm::vec3 cameraPosition{};
     glm::vec3 cameraRight{}, cameraUp{}, cameraForward{};
     std::vector<Entry> opaque, blended;
+    std::vector<Entry> sorted;      // the opaque entries in drawing order, while they are sorted
+    std::vector<float> groupDepth;  // each opaque entry's group's nearest depth
+    std::vector<size_t> opaqueOrder;
+    bool skyLast = false;
+    glm::ivec4 skyViewport{0};
     std::vector<QuadVertex> quads;
     const Texture* quadTexture = nullptr;
     BlendMode quadBlend = BlendMode::Alpha;
@@ -227,16 +233,13 @@ struct Renderer::Pass {
     void Run(RenderTarget& target) {
         Begin(target);
         Gather();
-        std::stable_sort(opaque.begin(), opaque.end(), [this](const Entry& a, const Entry& b) {
-            if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
-            if (a.stateKey != b.stateKey) return std::less<const void*>()(a.stateKey, b.stateKey);
-            return std::less<const Mesh*>()(frame.items[a.index].mesh, frame.items[b.index].mesh);
-        });
+        SortOpaque();
         std::stable_sort(blended.begin(), blended.end(), [](const Entry& a, const Entry& b) {
             if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
             return a.depth > b.depth;
         });
         DrawOpaque();
+        if (skyLast) DrawSky(skyViewport);
         for (auto [item, stencil] : hulls) DrawOutline(frame.items[item], stencil);
         for (const Entry& e : blended) {
             if (e.kind == EntryKind::Mesh) {
@@ -269,15 +272,24 @@ struct Renderer::Pass {
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
         if (mask) glClear(mask);
-        if (camera.sky) DrawSky(px);
+        // Over a cleared depth the sky goes after the opaque bodies and fills only what they left uncovered.
+        skyLast = camera.sky && camera.clearDepth;
+        skyViewport = px;
+        if (camera.sky && !skyLast) DrawSky(px);
         SetPassUniforms(gpu.mesh);
         SetPassUniforms(gpu.quad);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
     }
 
+    // At the far plane: drawn last, the depth test keeps it behind everything.
     void DrawSky(glm::ivec4 px) {
-        glDisable(GL_DEPTH_TEST);
+        if (skyLast) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
@@ -395,6 +407,41 @@ struct Renderer::Pass {
     }
 
     /// Copies of one mesh in one material (the rungs of a ladder) go in one instanced draw.
+    // Copies of one mesh in one material stay together, to draw as one; the groups go nearest first, so that the
+    // depth test spares the shading of what is hidden behind them.
+    void SortOpaque() {
+        auto sameGroup = [this](const Entry& a, const Entry& b) {
+            return a.stateKey == b.stateKey && frame.items[a.index].mesh == frame.items[b.index].mesh;
+        };
+        std::stable_sort(opaque.begin(), opaque.end(), [this](const Entry& a, const Entry& b) {
+            if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+            if (a.stateKey != b.stateKey) return std::less<const void*>()(a.stateKey, b.stateKey);
+            return std::less<const Mesh*>()(frame.items[a.index].mesh, frame.items[b.index].mesh);
+        });
+        groupDepth.assign(opaque.size(), 0.0f);
+        for (size_t first = 0; first < opaque.size();) {
+            size_t end = first + 1;
+            float nearest = opaque[first].depth;
+            while (end < opaque.size() && opaque[end].sortOrder == opaque[first].sortOrder &&
+                   sameGroup(opaque[first], opaque[end])) {
+                nearest = std::min(nearest, opaque[end].depth);
+                ++end;
+            }
+            std::fill(groupDepth.begin() + static_cast<long>(first), groupDepth.begin() + static_cast<long>(end),
+                      nearest);
+            first = end;
+        }
+        opaqueOrder.resize(opaque.size());
+        std::iota(opaqueOrder.begin(), opaqueOrder.end(), size_t{0});
+        std::stable_sort(opaqueOrder.begin(), opaqueOrder.end(), [this](size_t a, size_t b) {
+            if (opaque[a].sortOrder != opaque[b].sortOrder) return opaque[a].sortOrder < opaque[b].sortOrder;
+            return groupDepth[a] < groupDepth[b];
+        });
+        sorted.clear();
+        for (size_t i : opaqueOrder) sorted.push_back(opaque[i]);
+        opaque.swap(sorted);
+    }
+
     void DrawOpaque() {
         for (size_t first = 0; first < opaque.size();) {
             size_t end = first + 1;
