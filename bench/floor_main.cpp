@@ -11,12 +11,15 @@
 // of a drawn and shown frame) and "peak KB" (the process's peak resident memory), then it quits.
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -33,12 +36,36 @@ struct Options {
     int frames = 300;
 };
 
-Options Parse(int argc, char** argv) {
+/// A whole number that is all of `text`; nothing otherwise.
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// The options, or nothing after saying on standard error which one is wrong.
+std::optional<Options> Parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string name = argv[i];
-        if (name == "--size") std::sscanf(argv[i + 1], "%dx%d", &options.width, &options.height);
-        if (name == "--frames") options.frames = std::max(kFewestFrames, std::atoi(argv[i + 1]));
+    for (int i = 1; i < argc; i += 2) {
+        std::string_view name = argv[i];
+        std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+        size_t by = value.find('x');
+        if (name == "--size" && by != std::string_view::npos) {
+            auto width = WholeNumber(value.substr(0, by)), height = WholeNumber(value.substr(by + 1));
+            if (width && height && *width > 0 && *height > 0) {
+                options.width = *width, options.height = *height;
+                continue;
+            }
+        } else if (name == "--frames") {
+            if (auto frames = WholeNumber(value)) {
+                options.frames = std::max(kFewestFrames, *frames);
+                continue;
+            }
+        }
+        std::fprintf(stderr, "ladder-floor: %s %s: expected --size WxH or --frames N\n", argv[i],
+                     std::string(value).c_str());
+        return std::nullopt;
     }
     return options;
 }
@@ -163,7 +190,9 @@ SDL_Window* OpenWindow(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options = Parse(argc, argv);
+    std::optional<Options> parsed = Parse(argc, argv);
+    if (!parsed) return 2;
+    const Options& options = *parsed;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "ladder-floor: %s\n", SDL_GetError());
         return 1;
