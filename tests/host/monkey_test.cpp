@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "games/climb/player_movement.h"
+#include "games/frame/game_view_controller.h"
 #include "games/learn/game_learn_data.h"
+#include "screens/twenty_levels.h"
 #include "support/climb_bot.h"
+#include "support/scratch_folder.h"
 
 namespace ladder::testing {
 namespace {
@@ -70,6 +73,8 @@ struct Trip {
     const char* name;
     const char* edition;
     std::function<std::string(AppRun&, int round)> into;
+    /// The run brings a place with levels, which the game's own places do not have yet.
+    bool levels = false;
 };
 
 constexpr int kTrips = 200;
@@ -108,10 +113,9 @@ std::string FallOff(AppRun& app) {
     return "no fall after " + std::to_string(kMostBlindTaps) + " blind taps";
 }
 
-/// Play, gestures chosen, the start tapped and (the first time) the tutorial played, a few rungs climbed; now and
+/// Gestures chosen, the start tapped and (the first time) the tutorial played, a few rungs climbed; now and
 /// then on to game over.
-std::string IntoTheClimb(AppRun& app, int round) {
-    ClickAndWait(app, "UIHomeCenterBar.OnClickBtnPlay");
+std::string PlayTheClimb(AppRun& app, int round) {
     ClickAndWait(app, "UIFunctions.ControlFunc");
     ClickAndWait(app, "UIFunctions.ControlGestures");
     ClickAndWait(app, "UIFunctions.TapStart");
@@ -128,6 +132,11 @@ std::string IntoTheClimb(AppRun& app, int round) {
     ClimbBot::Result climbed = bot.Climb(kRungs, kClimbSeconds);
     if (climbed.steps < kRungs) return "climbed " + std::to_string(climbed.steps) + " rungs: " + climbed.stopped;
     return round == 1 || round % kFallEvery == 0 ? FallOff(app) : "";
+}
+
+std::string IntoTheClimb(AppRun& app, int round) {
+    ClickAndWait(app, "UIHomeCenterBar.OnClickBtnPlay");
+    return PlayTheClimb(app, round);
 }
 
 /// The highest of the tap ladder's hands.
@@ -165,7 +174,7 @@ std::string IntoTheCards(AppRun& app, int) {
     return "";
 }
 
-/// This edition's places have no levels yet: a place opens its (empty) level list, which is as far as it goes.
+/// This edition's places have no levels yet: a place opens its empty level list, which is as far as it goes.
 std::string IntoAPlace(AppRun& app, int) {
     ClickAndWait(app, "UIHomeDefault.OnClickBtnPlay");
     if (app.Find("UIPlaceController").empty()) return "Play did not open the places";
@@ -173,11 +182,19 @@ std::string IntoAPlace(AppRun& app, int) {
     return app.Find("UIGuankaController").empty() ? "the place did not open its levels" : "";
 }
 
+/// With a place that has levels: its first level opens the climb, which is played as from the home screen.
+std::string IntoALevel(AppRun& app, int round) {
+    ClickAndWait(app, "UIHomeDefault.OnClickBtnPlay");
+    if (app.Find("TwentyLevels").empty()) return "Play did not open the place's levels";
+    ClickAndWait(app, "UICellItemBase.OnItemClick");
+    if (!GameViewController::gameBase() || app.Find("GameLadderClimb").empty()) return "the level opened no climb";
+    return PlayTheClimb(app, round);
+}
+
 const Trip kTripList[] = {
-    {"climb", "", IntoTheClimb},
-    {"tap_ladder", "tap-ladder", IntoTheTapLadder},
-    {"learn", "huawei", IntoTheCards},
-    {"places_and_levels", "default-home", IntoAPlace},
+    {"climb", "", IntoTheClimb},       {"tap_ladder", "tap-ladder", IntoTheTapLadder},
+    {"learn", "huawei", IntoTheCards}, {"places", "default-home", IntoAPlace},
+    {"levels", "", IntoALevel, true},
 };
 
 void PrintTo(const Trip& trip, std::ostream* out) {
@@ -188,7 +205,13 @@ class MonkeyTrips : public ::testing::TestWithParam<Trip> {};
 
 TEST_P(MonkeyTrips, TwoHundredTripsLeaveAsManyObjectsTweensAndWaitsAsTheFirst) {
     const Trip& trip = GetParam();
-    Monkey player({.edition = trip.edition, .actions = 0});
+    ScratchFolder overlay;
+    AppRunOptions run;
+    if (trip.levels) {
+        UseOnePlace(overlay, run);
+        UseTwentyLevels(overlay, run);
+    }
+    Monkey player({.edition = trip.edition, .actions = 0, .run = std::move(run)});
     ASSERT_EQ(player.ReturnHome(), "") << "the privacy notice is accepted on the way";
     auto counts = [&] {
         // A screen lays itself out again a few times after it opens; those passes are not what is counted.

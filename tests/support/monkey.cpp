@@ -92,8 +92,8 @@ Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_
         std::lock_guard lock(errorsMutex);
         errors_.push_back(line);
     });
-    AppRunOptions run;
-    if (!options_.edition.empty()) run.editions = {options_.edition};
+    AppRunOptions run = options_.run;
+    if (!options_.edition.empty()) run.editions.push_back(options_.edition);
     run.seed = options_.seed;
     app_ = std::make_unique<AppRun>(std::move(run));
 }
