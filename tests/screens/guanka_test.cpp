@@ -1,5 +1,3 @@
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -11,6 +9,7 @@
 #include "games/frame/game_view_controller.h"
 #include "screens/guanka/ui_guanka_controller.h"
 #include "screens/level/level_manager.h"
+#include "screens/twenty_levels.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 
@@ -23,28 +22,6 @@ using ::testing::Not;
 
 constexpr double kStarted = 1.0;
 constexpr double kShown = 0.5;
-constexpr const char* kOnePlace = R"({"places": [{"id": "meadow"}]})";
-
-/// The level view of a place with twenty levels; this game's own places have none.
-class TwentyLevels : public UIGuankaController {
-public:
-    static constexpr int kLevels = 20;
-    static void Describe(engine::ClassBuilder<TwentyLevels>& c) { c.Base<UIGuankaController>(); }
-    int ItemCount() const override { return kLevels; }
-};
-
-std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::string(LADDER_SOURCE_DIR) + "/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 /// The fallback home of an app with one place (so that Play opens its levels at once), consent given.
 struct LevelApp {
@@ -55,18 +32,8 @@ struct LevelApp {
         app.Wait(kStarted);
     }
     static AppRunOptions With(const ScratchFolder& overlay, AppRunOptions options) {
-        overlay.Write("StreamingAssets/GameRes/place/place_list.json", kOnePlace);
-        options.overlays.push_back(overlay.path());
+        UseOnePlace(overlay, options);
         return options;
-    }
-    /// The app type's own level template holds the twenty-level view.
-    static void UseTwentyLevels(const ScratchFolder& overlay, AppRunOptions& options) {
-        std::string view = ReadSource("Assets/Resources/Common/Prefab/Guanka/UIGuankaController.prefab");
-        overlay.Write("Resources/AppCommon/Prefab/Guanka/UIGuankaPlain.prefab",
-                      Replaced(Replaced(view, R"("UIGuankaController": {)", R"("TwentyLevels": {)"),
-                               "UIGuankaController.OnClickBtnBack", "TwentyLevels.OnClickBtnBack"));
-        options.editions.push_back("default-home");
-        options.registerMore = [](engine::Registry& registry) { registry.Add<TwentyLevels>("TwentyLevels"); };
     }
     void Play() {
         app.Click("UIHomeDefault.OnClickBtnPlay");
@@ -79,7 +46,7 @@ struct LevelApp {
 TEST(LevelScreen, DoneLevelsShowTheirNumberAndOnlyOpenOnesStartTheGame) {
     ScratchFolder overlay;
     AppRunOptions options;
-    LevelApp::UseTwentyLevels(overlay, options);
+    UseTwentyLevels(overlay, options);
     LevelApp levels(overlay, std::move(options));
     levels.app.run().prefs().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 2);
     levels.Play();
@@ -110,7 +77,7 @@ TEST(LevelScreen, DoneLevelsShowTheirNumberAndOnlyOpenOnesStartTheGame) {
 TEST(LevelScreen, ANewWidthRegroupsTheCellsOfRowsAlreadyMade) {
     ScratchFolder overlay;
     AppRunOptions options;
-    LevelApp::UseTwentyLevels(overlay, options);
+    UseTwentyLevels(overlay, options);
     LevelApp levels(overlay, std::move(options));
     levels.Play();
     levels.app.Resize(1920, 1080);

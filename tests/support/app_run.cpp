@@ -175,12 +175,12 @@ bool AppRun::Uncovered(engine::Button& button, std::string* cover) {
 void AppRun::Click(const std::string& binding, int index) {
     std::vector<engine::Button*> matches = BoundTo(binding);
     if (index < 0 || index >= static_cast<int>(matches.size())) {
-        throw std::runtime_error("no visible button bound to " + binding + (index ? " #" + std::to_string(index) : ""));
+        throw Miss("no visible button bound to " + binding + (index ? " #" + std::to_string(index) : ""));
     }
     engine::Button* button = matches[index];
     std::string cover;
     if (!Uncovered(*button, &cover)) {
-        throw std::runtime_error(binding + " is covered" + (cover.empty() ? std::string() : " by " + cover));
+        throw Miss(binding + " is covered" + (cover.empty() ? std::string() : " by " + cover));
     }
     glm::vec2 center = button->object().worldRect().Center();
     Down(center.x, center.y);
@@ -209,7 +209,7 @@ std::vector<AppRun::BoundButton> AppRun::Buttons() {
 
 void AppRun::PassParentGate() {
     nlohmann::json gates = Find("UIParentGate");
-    if (gates.empty()) throw std::runtime_error("no parental gate is open");
+    if (gates.empty()) throw Miss("no parental gate is open");
     const nlohmann::json& fields = gates.back()["fields"];
     int product = fields["randomNum0"].get<int>() * fields["randomNum1"].get<int>();
     // The keys stand 1 to 9, then 0.

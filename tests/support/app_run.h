@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ struct AppRunOptions {
 
 class AppRun {
 public:
+    /// A press that found nothing to press: no such button showing, something over it, or no gate open. What the
+    /// screen shows decides this, not a fault of the app, so a player that presses at random may pass over it.
+    class Miss : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     explicit AppRun(AppRunOptions options = {});
     ~AppRun();
 
@@ -62,8 +70,8 @@ public:
     void Move(float x, float y);
     void Up(float x, float y);
     void Key(const std::string& name);
-    /// Presses and releases the N-th visible button bound to Class.Handler, through real hit-testing. Throws
-    /// std::runtime_error when there is none or something covers it.
+    /// Presses and releases the N-th visible button bound to Class.Handler, through real hit-testing. Throws Miss
+    /// when there is none or something covers it.
     void Click(const std::string& binding, int index = 0);
     /// The buttons that Click reaches now: visible, bound, and not covered at their centre, in tree order, each as
     /// Click names it.
@@ -73,7 +81,7 @@ public:
     };
     std::vector<BoundButton> Buttons();
     /// Types the open parental gate's product on its keys, as a grown-up would; the gate passes half a second later.
-    /// Throws when no gate is open.
+    /// Throws Miss when no gate is open.
     void PassParentGate();
     void Resize(int width, int height);
     void Pause();

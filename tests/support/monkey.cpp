@@ -30,7 +30,8 @@ struct Size {
 };
 constexpr std::array<Size, 4> kSizes{{{480, 800}, {1080, 1920}, {1920, 1080}, {2732, 2048}}};
 constexpr Size kStartSize{1080, 1920};
-constexpr std::array<const char*, 3> kKeys{"space", "s", "escape"};
+// Every key a screen reads: the climbs' two moves, the back key, and the arrows that turn the learning cards.
+constexpr std::array<const char*, 5> kKeys{"space", "s", "escape", "left", "right"};
 
 std::mutex errorsMutex;
 
@@ -91,8 +92,8 @@ Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_
         std::lock_guard lock(errorsMutex);
         errors_.push_back(line);
     });
-    AppRunOptions run;
-    if (!options_.edition.empty()) run.editions = {options_.edition};
+    AppRunOptions run = options_.run;
+    if (!options_.edition.empty()) run.editions.push_back(options_.edition);
     run.seed = options_.seed;
     app_ = std::make_unique<AppRun>(std::move(run));
 }
@@ -105,9 +106,13 @@ std::string Monkey::Play() {
     for (int action = 0; action < options_.actions; ++action) {
         try {
             Act();
-        } catch (const std::runtime_error& missed) {
-            // The harness's own miss, such as a key that a pop-up's animation still covers: the app is not at fault.
+        } catch (const AppRun::Miss& missed) {
+            // A press with nothing to press, such as a key that a pop-up's animation still covers: the app is not at
+            // fault.
             Note(std::string("missed: ") + missed.what());
+        } catch (const std::exception& thrown) {
+            // Anything else came out of the app past its frame loop: a resize, a key or a press that landed.
+            return std::string("thrown: ") + thrown.what();
         }
         std::string fault = Caught();
         if (!fault.empty()) return fault;
@@ -302,7 +307,7 @@ std::string Monkey::ReturnHome() {
 void Monkey::Press(const std::string& binding, int index) {
     try {
         app_->Click(binding, index);
-    } catch (const std::runtime_error& missed) {
+    } catch (const AppRun::Miss& missed) {
         Note(std::string("missed: ") + missed.what());
     }
 }

@@ -32,6 +32,9 @@ public:
         /// Actions between two walks back home.
         int checkpointEvery = 150;
         bool trace = false;
+        /// The rest of the run's options, such as overlays and a test's own classes; the edition and the seed above
+        /// are added to them.
+        AppRunOptions run;
     };
 
     explicit Monkey(Options options);

@@ -1,5 +1,7 @@
 #include "app/resources/prefab_cache.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/config/key_tables.h"
 #include "app/core/common.h"
 #include "app/language/language.h"
@@ -7,6 +9,8 @@
 
 namespace {
 constexpr std::string_view kTemplateEnding = ".prefab";
+constexpr const char* kRootReference = "prefab";
+constexpr int kMostRootReferences = 8;
 }  // namespace
 
 std::shared_ptr<const engine::Prefab> PrefabCache::Load(std::string_view filepath) {
@@ -35,9 +39,17 @@ std::shared_ptr<const engine::Prefab> PrefabCache::RootIs(std::shared_ptr<const 
     const engine::Registry& registry = engine::Run::Current().registry();
     const engine::ClassInfo* wanted = registry.Find(std::type_index(type));
     if (!wanted) return nullptr;
-    for (const std::string& name : prefab->RootClasses()) {
-        const engine::ClassInfo* info = registry.Find(name);
-        if (info && info->IsA(*wanted)) return prefab;
+    // A template whose root is another template under a new name ({"prefab": ..., "name": ...}) carries that
+    // template's classes; a chain of them is followed a few steps, so that a loop ends.
+    std::shared_ptr<const engine::Prefab> root = prefab;
+    for (int step = 0; root && step < kMostRootReferences; ++step) {
+        for (const std::string& name : root->RootClasses()) {
+            const engine::ClassInfo* info = registry.Find(name);
+            if (info && info->IsA(*wanted)) return prefab;
+        }
+        auto reference = root->json().find(kRootReference);
+        if (reference == root->json().end() || !reference->is_string()) break;
+        root = Load(reference->get<std::string>());
     }
     return nullptr;
 }

@@ -40,6 +40,7 @@ public:
     void DeleteItem(std::string_view key);
 
 private:
-    static std::shared_ptr<const engine::Prefab> RootIs(std::shared_ptr<const engine::Prefab> prefab,
-                                                        const std::type_info& type);
+    /// The template when its root, or the template that its root stands on, carries the class.
+    std::shared_ptr<const engine::Prefab> RootIs(std::shared_ptr<const engine::Prefab> prefab,
+                                                 const std::type_info& type);
 };

@@ -6,8 +6,14 @@
 #include "app/app_fixture.h"
 #include "app/core/fatal_error.h"
 #include "app/resources/prefab_cache.h"
+#include "games/frame/ui_game_base.h"
+#include "screens/privacy/ui_privacy.h"
+#include "support/app_run.h"
+#include "support/scratch_folder.h"
 
 using ladder::testing::AppFixture;
+using ladder::testing::AppRun;
+using ladder::testing::ScratchFolder;
 using ::testing::HasSubstr;
 
 namespace {
@@ -36,6 +42,19 @@ TEST(PrefabCache, APathWithOrWithoutItsEndingIsOneEntry) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(PrefabCache::main().dicItem.size(), 1u);
     EXPECT_EQ(PrefabCache::main().Load("Common/Prefab/Missing"), nullptr);
+}
+
+TEST(PrefabCache, ATemplateRenamingAnotherCarriesItsRootClassesAndALoopOfThemEnds) {
+    ScratchFolder overlay;
+    overlay.Write("Resources/Loop/First.prefab", R"({"prefab": "Loop/Second", "name": "First"})");
+    overlay.Write("Resources/Loop/Second.prefab", R"({"prefab": "Loop/First", "name": "Second"})");
+    overlay.Write("Resources/Loop/Renamed.prefab", R"({"prefab": "App/Prefab/Game/UIGamePlain", "name": "Renamed"})");
+    AppRun app({.overlays = {overlay.path()}});
+    PrefabCache& cache = PrefabCache::main();
+    EXPECT_TRUE(cache.Load<UIGameBase>("App/Prefab/Game/UIGamePlain")) << "the Plain app type plays the ladder's game";
+    EXPECT_TRUE(cache.Load<UIGameBase>("Loop/Renamed")) << "a rename of a rename";
+    EXPECT_FALSE(cache.Load<UIPrivacy>("App/Prefab/Game/UIGamePlain")) << "nor does it carry every class";
+    EXPECT_FALSE(cache.Load<UIGameBase>("Loop/First"));
 }
 
 class ImageResTest : public ::testing::Test {
