@@ -1,5 +1,6 @@
 #include "process_figures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,10 @@ constexpr double kClimbLimit = 600;
 constexpr double kMinimisedSettle = 1;
 constexpr double kMinimisedSpan = 5;
 constexpr const char* kHomeMark = "UIHomeBase first frame drawn";
+// Starts are timed on warm caches, the fastest of three for the game and for the floor alike: another process on
+// the machine only ever makes a start slower.
+constexpr int kTimedStarts = 3;
+constexpr int kFewFrames = 30;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -107,10 +112,14 @@ std::string Folder() {
 
 Floor MeasureFloor(const std::string& programs) {
     Floor floor;
-    RunFloor(programs, "540x960", 30);  // the first run warms the caches; the second is the one timed
+    RunFloor(programs, "540x960", kFewFrames);  // the first run warms the caches
     FloorRun small = RunFloor(programs, "540x960", 600);
     FloorRun large = RunFloor(programs, "1080x1920", 120);
     if (small.firstFrame < 0 || small.peak < 0 || large.frame < 0) floor.error = "the floor did not run";
+    for (int run = 1; run < kTimedStarts && small.firstFrame >= 0; ++run) {
+        double again = RunFloor(programs, "540x960", kFewFrames).firstFrame;
+        if (again >= 0) small.firstFrame = std::min(small.firstFrame, again);
+    }
     floor.firstFrame = small.firstFrame;
     floor.peakKilobytes = small.peak;
     floor.frameLarge = large.frame;
@@ -118,7 +127,7 @@ Floor MeasureFloor(const std::string& programs) {
 }
 
 std::vector<Figure> ProcessFigures(const std::string& programs, const Floor& floor) {
-    Figure start{.what = "start to the first drawn home screen, 540x960, 2nd run",
+    Figure start{.what = "start to the first drawn home screen, 540x960, warm",
                  .against = "the floor's first frame",
                  .most = 1.75};
     Figure memory{.what = "peak memory after a minute's climb, 540x960", .against = "the floor's", .most = 1.5};
@@ -126,6 +135,10 @@ std::vector<Figure> ProcessFigures(const std::string& programs, const Floor& flo
     std::string data = Folder();
     StartGame(programs, data, false);
     GameStart second = StartGame(programs, data, true);
+    for (int run = 1; run < kTimedStarts && second.seconds >= 0; ++run) {
+        double again = StartGame(programs, data, false).seconds;
+        if (again >= 0) second.seconds = std::min(second.seconds, again);
+    }
     std::filesystem::remove_all(data);
     if (second.seconds < 0) {
         start.missing = second.error;
