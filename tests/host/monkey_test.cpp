@@ -14,6 +14,7 @@
 #include "games/learn/game_learn_data.h"
 #include "screens/twenty_levels.h"
 #include "support/climb_bot.h"
+#include "support/editions.h"
 #include "support/scratch_folder.h"
 
 namespace ladder::testing {
@@ -28,44 +29,26 @@ uint64_t Setting(const char* name, uint64_t fallback) {
 }
 
 constexpr uint64_t kShortRunActions = 400;
-constexpr const char* kShips = "ships";
-
-/// The game as it ships, then every edition in the editions folder.
-std::vector<std::string> Editions() {
-    std::vector<std::string> editions{kShips};
-    for (const auto& entry : std::filesystem::directory_iterator(LADDER_SOURCE_DIR "/editions")) {
-        if (entry.is_directory()) editions.push_back(entry.path().filename().string());
-    }
-    std::sort(editions.begin() + 1, editions.end());
-    return editions;
-}
-
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
-
 class MonkeyPlays : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyPlays, NoCrashNoCaughtErrorAndAlwaysAWayHome) {
-    std::string edition = GetParam() == kShips ? "" : GetParam();
+    const std::string& edition = GetParam();
+    const std::string shown = edition.empty() ? "as it ships" : edition;
     uint64_t first = Setting("LADDER_MONKEY_SEED", 1), runs = Setting("LADDER_MONKEY_RUNS", 1);
     int actions = static_cast<int>(Setting("LADDER_MONKEY_ACTIONS", kShortRunActions));
     for (uint64_t seed = first; seed < first + runs; ++seed) {
         // Printed before the run, so that a crash names what to replay.
-        std::cout << "monkey: edition " << GetParam() << " seed " << seed << " actions " << actions << std::endl;
+        std::cout << "monkey: edition " << shown << " seed " << seed << " actions " << actions << std::endl;
         Monkey monkey(
             {.edition = edition, .seed = seed, .actions = actions, .trace = Setting("LADDER_MONKEY_TRACE", 0) != 0});
         std::string fault = monkey.Play();
-        std::cout << "monkey: edition " << GetParam() << " seed " << seed << ": " << monkey.frames() << " frames"
+        std::cout << "monkey: edition " << shown << " seed " << seed << ": " << monkey.frames() << " frames"
                   << std::endl;
-        EXPECT_EQ(fault, "") << "edition " << GetParam() << " seed " << seed << ", the last actions:\n"
-                             << monkey.Tail();
+        EXPECT_EQ(fault, "") << "edition " << shown << " seed " << seed << ", the last actions:\n" << monkey.Tail();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, MonkeyPlays, ::testing::ValuesIn(Editions()), TestName);
+INSTANTIATE_TEST_SUITE_P(Editions, MonkeyPlays, ::testing::ValuesIn(Editions()), EditionTestName);
 
 /// One way from the home screen into a game and through some of it, for the trips there and back: what is wrong
 /// with the trip, or empty.

@@ -40,10 +40,13 @@
 #include "screens/share/ui_share.h"
 #include "screens/skin/skin_data.h"
 #include "support/app_run.h"
+#include "support/editions.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using ladder::testing::AppRun;
+using ladder::testing::Editions;
+using ladder::testing::EditionTestName;
 using ladder::testing::ScratchFolder;
 
 namespace {
@@ -461,23 +464,8 @@ std::vector<std::string> BrokenEntries(const engine::Assets& assets, const Confi
     return broken;
 }
 
-/// The game as it ships (""), then every edition in the editions folder, so that a new edition is checked too.
-std::vector<std::string> Editions() {
-    std::vector<std::string> editions{""};
-    for (const auto& entry : fs::directory_iterator(fs::path(LADDER_SOURCE_DIR) / "editions"))
-        if (entry.is_directory()) editions.push_back(entry.path().filename().string());
-    std::sort(editions.begin() + 1, editions.end());
-    return editions;
-}
-
 std::string EditionName(const std::string& edition) {
     return edition.empty() ? "the base edition" : "edition " + edition;
-}
-
-std::string EditionTestName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param.empty() ? "base" : info.param;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
 }
 
 AppRun RunOf(const std::string& edition) {
